@@ -1,0 +1,29 @@
+# make run: build and start the program. make test: build under the sanitizers, run every test.
+# make bench: build optimised, run the benchmarks. Each installs what is missing first.
+
+TEST_BUILD := build/test
+RELEASE_BUILD := build/release
+BENCH_BUILD := build/bench
+
+.PHONY: run test bench clean
+
+run:
+	@scripts/install-deps.sh build
+	@[ -f $(RELEASE_BUILD)/build.ninja ] || cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRLBAHN_TESTS=OFF
+	@cmake --build $(RELEASE_BUILD)
+	$(RELEASE_BUILD)/app/quirlbahn
+
+test:
+	@scripts/install-deps.sh test
+	@[ -f $(TEST_BUILD)/build.ninja ] || cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIRLBAHN_TESTBUILD=ON
+	@cmake --build $(TEST_BUILD)
+	@scripts/run-tests.sh $(TEST_BUILD)
+
+bench:
+	@scripts/install-deps.sh bench
+	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRLBAHN_TESTS=OFF -DQUIRLBAHN_BENCH=ON
+	@cmake --build $(BENCH_BUILD)
+	@$(BENCH_BUILD)/bench/quirlbahn_bench
+
+clean:
+	rm -rf build

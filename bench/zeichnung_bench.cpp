@@ -1,0 +1,98 @@
+// The drawing into the raster against its floor: the same segments' pixels written straight
+// into the scan lines.
+#include "verhaeltnis.h"
+
+#include "core/generator.h"
+#include "drawing/raster.h"
+#include "drawing/zeichnung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+struct Strecke {
+    std::int32_t x1, y1, x2, y2;
+};
+
+class Sammelnde final : public Leinwand {
+public:
+    std::int32_t Breite() const override { return Raster::StandardBreite; }
+    std::int32_t Hoehe() const override { return Raster::StandardHoehe; }
+    void StiftFarbe(Farbe) override {}
+    void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
+    {
+        strecken.push_back({x1, y1, x2, y2});
+    }
+    void PinselFarbe(Farbe) override {}
+    void FuelleRechteck(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void SetzePixel(std::int32_t, std::int32_t, Farbe) override {}
+    void SchreibeText(std::int32_t, std::int32_t, std::string_view) override {}
+    std::vector<Strecke> strecken;
+};
+
+Feld Irrgarten(std::int32_t laenge, std::int32_t breite)
+{
+    Feld feld;
+    Zustand zustand;
+    Uhrzufall zufall(3);
+    BaueIrrgarten(feld, laenge, breite, 0, 2, zufall, zustand);
+    return feld;
+}
+
+void Zeichne(benchmark::State& state)
+{
+    const auto laenge = static_cast<std::int32_t>(state.range(0));
+    const auto breite = static_cast<std::int32_t>(state.range(1));
+    const auto gang = static_cast<std::int32_t>(state.range(2));
+    const Feld feld = Irrgarten(laenge, breite);
+    Raster raster;
+    for (auto _ : state) {
+        ZeichneIrrgarten(raster, feld, laenge, breite, gang);
+        benchmark::DoNotOptimize(raster.Bild().constBits());
+    }
+}
+
+void BodenZeichne(benchmark::State& state)
+{
+    const auto laenge = static_cast<std::int32_t>(state.range(0));
+    const auto breite = static_cast<std::int32_t>(state.range(1));
+    const auto gang = static_cast<std::int32_t>(state.range(2));
+    Sammelnde sammler;
+    ZeichneIrrgarten(sammler, Irrgarten(laenge, breite), laenge, breite, gang);
+    QImage bild(Raster::StandardBreite, Raster::StandardHoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QRgb gruen = qRgb(0, 128, 0);
+    const auto schritt = static_cast<std::size_t>(bild.bytesPerLine()) / sizeof(QRgb);
+    for (auto _ : state) {
+        auto* pixel = reinterpret_cast<QRgb*>(bild.bits());
+        for (const Strecke& s : sammler.strecken) {
+            if (s.y1 == s.y2) {
+                const std::int32_t von = s.x1 < s.x2 ? s.x1 : s.x2 + 1;
+                QRgb* p = pixel + static_cast<std::size_t>(s.y1) * schritt + static_cast<std::size_t>(von);
+                for (std::int32_t i = 0; i < gang; ++i)
+                    p[i] = gruen;
+            } else {
+                const std::int32_t von = s.y1 < s.y2 ? s.y1 : s.y2 + 1;
+                QRgb* p = pixel + static_cast<std::size_t>(von) * schritt + static_cast<std::size_t>(s.x1);
+                for (std::int32_t i = 0; i < gang; ++i, p += schritt)
+                    *p = gruen;
+            }
+        }
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+void Faelle(benchmark::internal::Benchmark* b)
+{
+    b->Args({157, 213, 3})->Args({52, 71, 9})->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+BENCHMARK(Zeichne)->Apply(Faelle);
+BENCHMARK(BodenZeichne)->Apply(Faelle);
+
+[[maybe_unused]] static const bool paare = MissGegen("Zeichne/157/213/3", "BodenZeichne/157/213/3", 3)
+                                           && MissGegen("Zeichne/52/71/9", "BodenZeichne/52/71/9", 3);

@@ -1,0 +1,5 @@
+#include "fehler.h"
+
+void WirfBereichsfehler() { throw Bereichsfehler(); }
+void WirfUeberlauf() { throw Ueberlauf(); }
+void WirfDivisionDurchNull() { throw DivisionDurchNull(); }

@@ -1,0 +1,181 @@
+#include "generator.h"
+
+#include <array>
+
+namespace {
+
+struct Oeffnung {
+    std::int32_t zeile;
+    std::int32_t spalte;
+};
+
+// Draws the position of an opening on the selected side and opens it. Returns false when
+// no side is selected, in which case nothing is drawn or written.
+bool Oeffne(Feld& feld, std::int32_t laenge, std::int32_t breite, int wahl, Zufall& zufall,
+            Oeffnung& oeffnung)
+{
+    switch (wahl) {
+    case 0: oeffnung = {1, 1 + zufall.Zahl(breite)}; break;
+    case 1: oeffnung = {1 + zufall.Zahl(laenge), breite}; break;
+    case 2: oeffnung = {laenge, 1 + zufall.Zahl(breite)}; break;
+    case 3: oeffnung = {1 + zufall.Zahl(laenge), 1}; break;
+    default: return false;
+    }
+    feld.feld(oeffnung.zeile, oeffnung.spalte) |= Richtungen[static_cast<std::size_t>(wahl)].bit;
+    return true;
+}
+
+// The unreached cells of the rectangle, one bit per row in each column. Both the walk's
+// candidates and the hunt read them: the hunt looks for the first reached cell, in column order,
+// that borders an unreached one, which is where a plain cell-by-cell hunt would stop and go on
+// carving, and finds it a column at a time without testing the reached cells on the way.
+class Unerreicht {
+public:
+    Unerreicht(std::int32_t laenge, std::int32_t breite) : laenge_(laenge), breite_(breite)
+    {
+        for (std::int32_t s = 1; s <= breite; ++s)
+            spalten_[static_cast<std::size_t>(s)] = gueltig_;
+    }
+
+    void Erreicht(std::int32_t zeile, std::int32_t spalte)
+    {
+        spalten_[static_cast<std::size_t>(spalte)][Wort(zeile)] &= ~Bit(zeile);
+    }
+
+    // Bit d is set when the neighbour in direction d (0 up, 1 right, 2 down, 3 left) lies inside
+    // the rectangle and is unreached. Rows 0 and laenge + 1, columns 0 and breite + 1 hold no
+    // bits, so the border needs no test of its own.
+    unsigned Nachbarn(std::int32_t zeile, std::int32_t spalte) const
+    {
+        const auto s = static_cast<std::size_t>(spalte);
+        return Gesetzt(s, zeile - 1) | Gesetzt(s + 1, zeile) << 1 | Gesetzt(s, zeile + 1) << 2
+               | Gesetzt(s - 1, zeile) << 3;
+    }
+
+    // Moves to the next cell after (zeile, spalte) in column order, wrapping from the last
+    // column to the first, that is reached and borders an unreached cell. One must exist.
+    void Jage(std::int32_t& zeile, std::int32_t& spalte) const
+    {
+        std::int32_t ab = zeile + 1;
+        for (;;) {
+            if (ab <= laenge_) {
+                if (const std::int32_t gefunden = ErsteGrenzzelle(spalte, ab)) {
+                    zeile = gefunden;
+                    return;
+                }
+            }
+            spalte = spalte < breite_ ? spalte + 1 : 1;
+            ab = 1;
+        }
+    }
+
+private:
+    static constexpr std::size_t Woerter = (Feld::MaxZeilen + 2 + 63) / 64;
+    using Maske = std::array<std::uint64_t, Woerter>;
+
+    static std::size_t Wort(std::int32_t zeile) { return static_cast<std::size_t>(zeile) / 64; }
+    static std::uint64_t Bit(std::int32_t zeile) { return std::uint64_t{1} << (zeile % 64); }
+
+    unsigned Gesetzt(std::size_t spalte, std::int32_t zeile) const
+    {
+        return static_cast<unsigned>(spalten_[spalte][Wort(zeile)] >> (zeile % 64)) & 1u;
+    }
+
+    // The bits of rows 1 to laenge in word w.
+    std::uint64_t Gueltig(std::size_t w) const
+    {
+        std::uint64_t bits = 0;
+        for (std::size_t b = 0; b < 64; ++b) {
+            const auto zeile = static_cast<std::int64_t>(w * 64 + b);
+            if (zeile >= 1 && zeile <= laenge_)
+                bits |= std::uint64_t{1} << b;
+        }
+        return bits;
+    }
+
+    // The first row from `ab` on whose cell in `spalte` is reached and borders an unreached
+    // cell, or 0.
+    std::int32_t ErsteGrenzzelle(std::int32_t spalte, std::int32_t ab) const
+    {
+        const Maske& links = spalten_[static_cast<std::size_t>(spalte) - 1];
+        const Maske& hier = spalten_[static_cast<std::size_t>(spalte)];
+        const Maske& rechts = spalten_[static_cast<std::size_t>(spalte) + 1];
+        for (std::size_t w = Wort(ab); w < Woerter; ++w) {
+            const std::uint64_t darueber = (hier[w] << 1) | (w > 0 ? hier[w - 1] >> 63 : 0);
+            const std::uint64_t darunter = (hier[w] >> 1) | (w + 1 < Woerter ? hier[w + 1] << 63 : 0);
+            std::uint64_t grenze = ~hier[w] & gueltig_[w] & (links[w] | rechts[w] | darueber | darunter);
+            if (w == Wort(ab))
+                grenze &= ~(Bit(ab) - 1);
+            if (grenze != 0)
+                return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(grenze)));
+        }
+        return 0;
+    }
+
+    std::int32_t laenge_;
+    std::int32_t breite_;
+    Maske gueltig_{Gueltig(0), Gueltig(1), Gueltig(2), Gueltig(3)};
+    std::array<Maske, Feld::MaxSpalten + 2> spalten_{};
+};
+
+// For each set of candidate directions, the directions in the order they are tested.
+constexpr std::array<std::array<std::uint8_t, 4>, 16> KandidatenListe = [] {
+    std::array<std::array<std::uint8_t, 4>, 16> liste{};
+    for (unsigned maske = 0; maske < 16; ++maske) {
+        std::size_t n = 0;
+        for (std::uint8_t d = 0; d < 4; ++d)
+            if (maske & (1u << d))
+                liste[maske][n++] = d;
+    }
+    return liste;
+}();
+
+} // namespace
+
+void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int eingangWahl,
+                   int ausgangWahl, Zufall& zufall, Zustand& zustand)
+{
+    if (laenge < 1 || breite < 1)
+        WirfBereichsfehler();
+
+    for (std::int32_t r = 1; r <= laenge; ++r)
+        for (std::int32_t c = 1; c <= breite; ++c)
+            feld.feld(r, c) = 0;
+
+    std::int32_t r = 1 + zufall.Zahl(laenge);
+    std::int32_t c = 1 + zufall.Zahl(breite);
+
+    Unerreicht unerreicht(laenge, breite);
+
+    const std::int32_t zellen = Mal(laenge, breite);
+    for (std::int32_t zuSchnitzen = zellen - 1; zuSchnitzen > 0;) {
+        const unsigned kandidaten = unerreicht.Nachbarn(r, c);
+        if (kandidaten == 0) {
+            unerreicht.Jage(r, c);
+            continue;
+        }
+
+        const int n = __builtin_popcount(kandidaten);
+        const std::uint8_t gewaehlt = KandidatenListe[kandidaten][static_cast<std::size_t>(zufall.Zahl(n))];
+        const Richtung& d = Richtungen[gewaehlt];
+        feld.feld(r, c) |= d.bit;
+        unerreicht.Erreicht(r, c); // the start cell, at the first carve; a no-op after that
+        r += d.zeilenSchritt;
+        c += d.spaltenSchritt;
+        feld.feld(r, c) |= Richtungen[static_cast<std::size_t>(d.gegenteil)].bit;
+        unerreicht.Erreicht(r, c);
+        --zuSchnitzen;
+    }
+
+    Oeffnung eingang{};
+    if (Oeffne(feld, laenge, breite, eingangWahl, zufall, eingang)) {
+        zustand.EingangZeile = eingang.zeile;
+        zustand.EingangSpalte = eingang.spalte;
+        zustand.EingangRichtung = Richtungen[static_cast<std::size_t>((eingangWahl + 2) % 4)].bit;
+    }
+    Oeffnung ausgang{};
+    if (Oeffne(feld, laenge, breite, ausgangWahl, zufall, ausgang)) {
+        zustand.AusgangZeile = ausgang.zeile;
+        zustand.AusgangSpalte = ausgang.spalte;
+    }
+}

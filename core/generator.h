@@ -1,0 +1,14 @@
+// Builds a random perfect maze in the used rectangle of a grid and opens its entrance and exit.
+#pragma once
+
+#include "feld.h"
+#include "zufall.h"
+#include "zustand.h"
+
+#include <cstdint>
+
+// eingangWahl and ausgangWahl are the selected side items: 0 "Oben", 1 "Rechts", 2 "Unten ",
+// 3 "Links"; any other value opens nothing on that side. Writes only the cells of rows 1 to
+// laenge and columns 1 to breite and the entrance and exit values of the state.
+void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int eingangWahl,
+                   int ausgangWahl, Zufall& zufall, Zustand& zustand);

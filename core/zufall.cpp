@@ -1,0 +1,31 @@
+#include "zufall.h"
+
+#include "fehler.h"
+
+#include <chrono>
+
+Uhrzufall::Uhrzufall()
+    : Uhrzufall(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+                ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))
+{
+}
+
+Uhrzufall::Uhrzufall(std::uint64_t saat) : quelle_(static_cast<std::mt19937::result_type>(saat ^ (saat >> 32))) {}
+
+int Uhrzufall::Zahl(int grenze)
+{
+    if (grenze < 1)
+        WirfBereichsfehler();
+    // Lemire's multiply-and-reject: unbiased, and almost never needs a second draw.
+    const auto n = static_cast<std::uint32_t>(grenze);
+    std::uint64_t produkt = std::uint64_t{quelle_()} * n;
+    auto rest = static_cast<std::uint32_t>(produkt);
+    if (rest < n) {
+        const std::uint32_t schwelle = (0u - n) % n;
+        while (rest < schwelle) {
+            produkt = std::uint64_t{quelle_()} * n;
+            rest = static_cast<std::uint32_t>(produkt);
+        }
+    }
+    return static_cast<int>(produkt >> 32);
+}

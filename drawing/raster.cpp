@@ -1,0 +1,154 @@
+#include "raster.h"
+
+#include "core/fehler.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Products of two 33-bit distances need more than 64 bits.
+__extension__ using Breit = __int128;
+
+QRgb Rgb(Farbe farbe) { return qRgb(farbe.rot, farbe.gruen, farbe.blau); }
+
+// The picture's own font: the platform's sans-serif at 8 points.
+QFont Bildschrift()
+{
+    QFont schrift(QStringLiteral("Sans Serif"), 8);
+    schrift.setStyleHint(QFont::SansSerif);
+    return schrift;
+}
+
+} // namespace
+
+Raster::Raster(std::int32_t breite, std::int32_t hoehe)
+    : breite_(std::max(breite, 1)), hoehe_(std::max(hoehe, 1)),
+      pixel_(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), Rgb(Farben::Weiss))
+{
+}
+
+QImage Raster::Bild() const
+{
+    return QImage(reinterpret_cast<const uchar*>(pixel_.data()), breite_, hoehe_,
+                  breite_ * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);
+}
+
+Farbe Raster::Pixel(std::int32_t x, std::int32_t y) const
+{
+    if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
+        WirfBereichsfehler();
+    const QRgb p = pixel_[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) + static_cast<std::size_t>(x)];
+    return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+            static_cast<std::uint8_t>(qBlue(p))};
+}
+
+// Pixels from..bis-1 of one scan line (von <= bis), clipped.
+void Raster::Waagerecht(std::int64_t y, std::int64_t von, std::int64_t bis, QRgb farbe)
+{
+    if (y < 0 || y >= hoehe_)
+        return;
+    von = std::max<std::int64_t>(von, 0);
+    bis = std::min<std::int64_t>(bis, breite_);
+    if (von >= bis)
+        return;
+    std::fill(&An(von, y), &An(von, y) + (bis - von), farbe);
+}
+
+void Raster::Senkrecht(std::int64_t x, std::int64_t von, std::int64_t bis, QRgb farbe)
+{
+    if (x < 0 || x >= breite_)
+        return;
+    von = std::max<std::int64_t>(von, 0);
+    bis = std::min<std::int64_t>(bis, hoehe_);
+    for (std::int64_t y = von; y < bis; ++y)
+        An(x, y) = farbe;
+}
+
+void Raster::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    const QRgb farbe = Rgb(stift_);
+    // The end point is left out: a rightward line covers x1..x2-1, a leftward one x2+1..x1.
+    if (y1 == y2) {
+        if (x1 <= x2)
+            Waagerecht(y1, x1, x2, farbe);
+        else
+            Waagerecht(y1, std::int64_t{x2} + 1, std::int64_t{x1} + 1, farbe);
+    } else if (x1 == x2) {
+        if (y1 <= y2)
+            Senkrecht(x1, y1, y2, farbe);
+        else
+            Senkrecht(x1, std::int64_t{y2} + 1, std::int64_t{y1} + 1, farbe);
+    } else {
+        Schraeg(x1, y1, x2, y2, farbe);
+    }
+}
+
+// Any other line, as Bresenham rasterises it (ties towards the first point), first point
+// included and last excluded. One pixel per step along the longer axis; only the steps that
+// fall inside the picture's extent on that axis are visited, so far-off lines cost nothing.
+void Raster::Schraeg(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QRgb farbe)
+{
+    const bool xHaupt = std::llabs(std::int64_t{x2} - x1) >= std::llabs(std::int64_t{y2} - y1);
+    const std::int64_t a1 = xHaupt ? x1 : y1;
+    const std::int64_t a2 = xHaupt ? x2 : y2;
+    const std::int64_t b1 = xHaupt ? y1 : x1;
+    const std::int64_t b2 = xHaupt ? y2 : x2;
+    const std::int64_t schritte = std::llabs(a2 - a1);
+    const std::int64_t quer = std::llabs(b2 - b1);
+    const std::int64_t sa = a2 > a1 ? 1 : -1;
+    const std::int64_t sb = b2 > b1 ? 1 : -1;
+    const std::int64_t ausdehnungA = xHaupt ? breite_ : hoehe_;
+    const std::int64_t ausdehnungB = xHaupt ? hoehe_ : breite_;
+
+    // Steps i with 0 <= a1 + sa*i < ausdehnungA.
+    std::int64_t von = sa > 0 ? -a1 : a1 - (ausdehnungA - 1);
+    std::int64_t bis = sa > 0 ? ausdehnungA - 1 - a1 : a1;
+    von = std::max<std::int64_t>(von, 0);
+    bis = std::min<std::int64_t>(bis, schritte - 1);
+    for (std::int64_t i = von; i <= bis; ++i) {
+        const auto versatz = static_cast<std::int64_t>(
+            (Breit{2} * i * quer + schritte - 1) / (Breit{2} * schritte));
+        const std::int64_t a = a1 + sa * i;
+        const std::int64_t b = b1 + sb * versatz;
+        if (b < 0 || b >= ausdehnungB)
+            continue;
+        An(xHaupt ? a : b, xHaupt ? b : a) = farbe;
+    }
+}
+
+void Raster::FuelleRechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten)
+{
+    const QRgb farbe = Rgb(pinsel_);
+    const std::int64_t von = std::max<std::int64_t>(oben, 0);
+    const std::int64_t bis = std::min<std::int64_t>(unten, hoehe_);
+    for (std::int64_t y = von; y < bis; ++y)
+        Waagerecht(y, links, rechts, farbe);
+}
+
+void Raster::SetzePixel(std::int32_t x, std::int32_t y, Farbe farbe)
+{
+    if (x >= 0 && y >= 0 && x < breite_ && y < hoehe_)
+        An(x, y) = Rgb(farbe);
+}
+
+void Raster::SchreibeText(std::int32_t x, std::int32_t y, std::string_view text)
+{
+    const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFont schrift = Bildschrift();
+    QImage bild(reinterpret_cast<uchar*>(pixel_.data()), breite_, hoehe_,
+                breite_ * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);
+    const QFontMetrics masse(schrift, &bild);
+    QPainter maler(&bild);
+    maler.setFont(schrift);
+    maler.fillRect(QRect(x, y, masse.horizontalAdvance(inhalt), masse.height()), QColor(Rgb(pinsel_)));
+    maler.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    maler.drawText(QPoint(x, y + masse.ascent()), inhalt);
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs every test of a build through ctest, with an X server of its own for the window tests.
+# Usage: scripts/run-tests.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=${1:?usage: $0 BUILD_DIR}
+hier=$(cd "$(dirname "$0")" && pwd)
+
+xvfb_pid=
+aufraeumen() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    return 0
+}
+trap aufraeumen EXIT
+
+# Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
+nummer_datei=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$nummer_datei" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$nummer_datei" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+export DISPLAY=":$(tr -d '\n' <"$nummer_datei")"
+rm -f "$nummer_datei"
+export QT_QPA_PLATFORM=xcb
+
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

@@ -25,5 +25,7 @@ done
 export DISPLAY=":$(tr -d '\n' <"$nummer_datei")"
 rm -f "$nummer_datei"
 export QT_QPA_PLATFORM=xcb
+export LSAN_OPTIONS="suppressions=$hier/../tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# A private CUPS scheduler with a PDF queue, for the print tests.
+#
+# Usage:
+#   scripts/print-queue.sh start DIR [--no-default]
+#   scripts/print-queue.sh stop DIR
+#
+# start runs a scheduler of its own whose configuration, spool, logs and socket all live
+# under DIR; the system's cupsd and /etc/cups stay as they are. Unless --no-default is
+# given it adds the queue QuirlbahnPDF (Debian's cups-pdf driver) and makes it the
+# default; with --no-default the scheduler has no queue at all, so no default printer
+# either. (For a queue that is not the default, start with --no-default and add one with
+# lpadmin without -d.) On success stdout holds nothing but lines of the form
+#   export CUPS_SERVER=DIR/cups.sock
+#   export QUIRLBAHN_PDF_DIR=DIR/pdf
+# so a caller can run  eval "$(scripts/print-queue.sh start DIR)". Every client of libcups,
+# the lp tools and Qt's print support among them, then talks to this scheduler only. Each
+# job printed to QuirlbahnPDF arrives as one PDF file in DIR/pdf.
+# The scheduler's pid is in DIR/cupsd.pid; stop ends it, waits for it and removes what
+# start left outside DIR. DIR itself stays for the caller to delete.
+#
+# Exit status 3: this machine cannot run it (not root, or CUPS / cups-pdf missing).
+#
+# Where the PDFs go: the cups-pdf backend reads its settings from /etc/cups only. start
+# runs the scheduler in a mount namespace of its own in which DIR/cups-pdf.conf is
+# bind-mounted over /etc/cups/cups-pdf.conf, so only this scheduler's backend sees it.
+# Where no mount namespace can be made, start writes the queue's own settings file
+# /etc/cups/cups-pdf-<queue device name>.conf instead (cups-pdf reads that for the device
+# URI cups-pdf:/<name>) and stop removes it again.
+set -euo pipefail
+
+queue=QuirlbahnPDF
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+backend=/usr/lib/cups/backend/cups-pdf
+system_pdf_conf=/etc/cups/cups-pdf.conf
+
+usage() {
+    echo "usage: $0 start DIR [--no-default] | stop DIR" >&2
+    exit 2
+}
+
+cannot_run() {
+    echo "print-queue.sh: $*" >&2
+    exit 3
+}
+
+# Succeeds while PID is a running cupsd.
+is_cupsd() {
+    local pid=$1 comm
+    comm=$(ps -o comm= -p "$pid" 2>/dev/null) || return 1
+    [ "$comm" = cupsd ]
+}
+
+start() {
+    local dir=$1 with_queue=$2
+
+    [ "$(id -u)" -eq 0 ] || cannot_run "needs root to run a CUPS scheduler of its own"
+    local tool
+    for tool in cupsd lpadmin lpstat; do
+        command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] ||
+            cannot_run "$tool not found (Debian package cups)"
+    done
+    if [ "$with_queue" = yes ]; then
+        [ -x "$backend" ] || cannot_run "$backend not found (Debian package printer-driver-cups-pdf)"
+        [ -r "$ppd" ] || cannot_run "$ppd not found (Debian package printer-driver-cups-pdf)"
+        command -v gs >/dev/null 2>&1 || cannot_run "gs not found (Debian package ghostscript)"
+    fi
+    PATH=$PATH:/usr/sbin
+
+    mkdir -p "$dir"
+    dir=$(cd "$dir" && pwd)
+    if [ -s "$dir/cupsd.pid" ] && is_cupsd "$(cat "$dir/cupsd.pid")"; then
+        echo "print-queue.sh: a scheduler is already running for $dir" >&2
+        exit 1
+    fi
+
+    local root=$dir/cups
+    rm -rf "$root"
+    mkdir -p "$root"/{etc,spool,cache,state,log} "$dir/pdf" "$dir/cups-pdf-spool" "$dir/cups-pdf-tmp"
+    : >"$root/outside"
+    # The filters run as lp and have to reach the spool files under DIR.
+    chmod a+x "$dir"
+    chmod 0755 "$root" "$dir/pdf"
+
+    # A unix socket's path has at most 107 bytes; past that the scheduler listens on a
+    # free loopback port instead.
+    local listen server
+    if [ "${#dir}" -le 96 ]; then
+        listen=$dir/cups.sock
+        server=$listen
+    else
+        local port
+        for port in $(seq $((20000 + $(printf %s "$dir" | cksum | cut -d' ' -f1) % 20000)) 1 40999) ''; do
+            [ -n "$port" ] || { echo "print-queue.sh: no free loopback port" >&2; exit 1; }
+            (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
+        done
+        listen=127.0.0.1:$port
+        server=$listen
+    fi
+
+    cat >"$root/etc/cupsd.conf" <<EOF
+LogLevel info
+MaxLogSize 0
+Listen $listen
+Browsing No
+BrowseLocalProtocols none
+DefaultShared No
+WebInterface No
+DefaultAuthType None
+DefaultEncryption Never
+ErrorPolicy abort-job
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+    cat >"$root/etc/cups-files.conf" <<EOF
+ServerRoot $root/etc
+RequestRoot $root/spool
+CacheDir $root/cache
+StateDir $root/state
+AccessLog $root/log/access_log
+ErrorLog $root/log/error_log
+PageLog $root/log/page_log
+Printcap $root/printcap
+LogFileGroup root
+SystemGroup root
+User lp
+Group lp
+FileDevice No
+Sandboxing Relaxed
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+DocumentRoot /usr/share/cups/doc-root
+EOF
+    # The file names are the job's title with "-job_N" appended (the driver's Label
+    # option), so jobs with the same title do not overwrite each other.
+    cat >"$dir/cups-pdf.conf" <<EOF
+Out $dir/pdf
+AnonDirName $dir/pdf
+Spool $dir/cups-pdf-spool
+GSTmp $dir/cups-pdf-tmp
+Log $root/log
+LogType 3
+Grp root
+DecodeHexStrings 1
+EOF
+
+    # In the namespace every cups-pdf queue of this scheduler writes to DIR/pdf, also one
+    # that a caller adds later with the device URI cups-pdf:/.
+    local uri=cups-pdf:/ namespace=no
+    if [ -f "$system_pdf_conf" ] && unshare --mount --propagation private true 2>/dev/null; then
+        namespace=yes
+    elif [ "$with_queue" = yes ]; then
+        local name
+        name=quirlbahn-$(printf %s "$dir" | md5sum | cut -c1-12)
+        uri=cups-pdf:/$name
+        echo "/etc/cups/cups-pdf-$name.conf" >>"$root/outside"
+        cp "$dir/cups-pdf.conf" "/etc/cups/cups-pdf-$name.conf"
+    fi
+
+    local cupsd_bin
+    cupsd_bin=$(command -v cupsd)
+    if [ "$namespace" = yes ]; then
+        # No fork: unshare and sh exec in turn, so $! is the scheduler itself.
+        # shellcheck disable=SC2016 # the inner shell expands its own arguments
+        unshare --mount --propagation private \
+            sh -c 'mount --bind "$1" "$2" && exec "$3" -f -c "$4" -s "$5"' sh \
+            "$dir/cups-pdf.conf" "$system_pdf_conf" "$cupsd_bin" \
+            "$root/etc/cupsd.conf" "$root/etc/cups-files.conf" \
+            </dev/null >"$root/log/cupsd.out" 2>&1 &
+    else
+        "$cupsd_bin" -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" \
+            </dev/null >"$root/log/cupsd.out" 2>&1 &
+    fi
+    local pid=$!
+    echo "$pid" >"$dir/cupsd.pid"
+
+    export CUPS_SERVER=$server
+    local i
+    for i in $(seq 100); do
+        # lpstat -r exits with 0 either way; only its words tell.
+        [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
+        if ! kill -0 "$pid" 2>/dev/null || [ "$i" -eq 100 ]; then
+            echo "print-queue.sh: the scheduler did not come up; its log:" >&2
+            cat "$root/log/cupsd.out" "$root/log/error_log" >&2 2>/dev/null || true
+            stop "$dir"
+            exit 1
+        fi
+        sleep 0.1
+    done
+
+    if [ "$with_queue" = yes ]; then
+        # lpadmin warns that PPD drivers are deprecated; they still work in CUPS 2.4.
+        local out
+        if ! out=$(lpadmin -p "$queue" -E -v "$uri" -P "$ppd" -o printer-error-policy=abort-job 2>&1) ||
+            ! out=$(lpadmin -d "$queue" 2>&1); then
+            echo "print-queue.sh: lpadmin could not set up $queue: $out" >&2
+            stop "$dir"
+            exit 1
+        fi
+        if [ "$(lpstat -d 2>/dev/null)" != "system default destination: $queue" ]; then
+            echo "print-queue.sh: $queue did not become the default printer" >&2
+            stop "$dir"
+            exit 1
+        fi
+    fi
+
+    printf 'export CUPS_SERVER=%q\n' "$server"
+    printf 'export QUIRLBAHN_PDF_DIR=%q\n' "$dir/pdf"
+}
+
+stop() {
+    local dir=$1
+    [ -d "$dir" ] || { echo "print-queue.sh: no such directory: $dir" >&2; exit 1; }
+    dir=$(cd "$dir" && pwd)
+
+    if [ -s "$dir/cupsd.pid" ]; then
+        local pid i
+        pid=$(cat "$dir/cupsd.pid")
+        if is_cupsd "$pid"; then
+            kill -TERM "$pid" 2>/dev/null || true
+            for i in $(seq 100); do
+                kill -0 "$pid" 2>/dev/null || break
+                [ "$i" -eq 100 ] && kill -KILL "$pid" 2>/dev/null
+                sleep 0.1
+            done
+            # Reap it where this shell is its parent; elsewhere init does.
+            wait "$pid" 2>/dev/null || true
+        fi
+        rm -f "$dir/cupsd.pid"
+    fi
+
+    if [ -f "$dir/cups/outside" ]; then
+        local file
+        while IFS= read -r file; do
+            [ -n "$file" ] && rm -f -- "$file"
+        done <"$dir/cups/outside"
+        : >"$dir/cups/outside"
+    fi
+}
+
+[ $# -ge 2 ] || usage
+case $1 in
+start)
+    case ${3-} in
+    '') start "$2" yes ;;
+    --no-default) start "$2" no ;;
+    *) usage ;;
+    esac
+    ;;
+stop)
+    [ $# -eq 2 ] || usage
+    stop "$2"
+    ;;
+*) usage ;;
+esac

@@ -1,0 +1,17 @@
+// The path search: finds the route from the entrance to the exit by repeated pruning walks
+// and draws it in red from cell centre to cell centre, with "S" beside the entrance and "Z"
+// beside the exit.
+#pragma once
+
+#include "core/feld.h"
+#include "core/zustand.h"
+#include "drawing/leinwand.h"
+
+// Draws the walls of `feld` again over the current picture, writes the labels, then walks a
+// private copy of the grid until the walks settle; the last walk draws the route. The exit
+// label goes on the side of the stored exit cell that ausgangWahl names now (0 top, 1 right,
+// 2 bottom, 3 left). Returns the number of walks: 0 when the entrance cell is also the exit
+// cell. Throws Bereichsfehler when the junction stack would need more than 3000 entries, when a
+// walk would leave rows 1 to Laenge and columns 1 to Breite (the entrance cell included), and
+// when EingangRichtung is no side bit; the walls and labels drawn before stay.
+int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int ausgangWahl);

@@ -1,0 +1,72 @@
+#include "fenster.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+void FensterTest::SetUp()
+{
+    fenster = std::make_unique<TIrrgarten>(plattform);
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+}
+
+void FensterTest::TearDown()
+{
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(u'\n').toStdString();
+    fenster.reset();
+}
+
+void FensterTest::Klicke(QPushButton* knopf)
+{
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+void FensterTest::Tippe(SpinFeld* feld, const QString& text)
+{
+    feld->setFocus(Qt::TabFocusReason);
+    feld->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(feld, Qt::Key_Delete);
+    else
+        QTest::keyClicks(feld, text);
+}
+
+void FensterTest::Verlasse(SpinFeld* feld)
+{
+    QWidget* anderes = feld == fenster->EditBreite ? static_cast<QWidget*>(fenster->EditLaenge)
+                                                    : static_cast<QWidget*>(fenster->EditBreite);
+    anderes->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+void FensterTest::WaehleSeiten(int eingang, int ausgang)
+{
+    const auto waehle = [](QGroupBox* gruppe, int index) {
+        QTest::mouseClick(gruppe->findChild<QButtonGroup*>()->button(index), Qt::LeftButton);
+    };
+    waehle(fenster->EingangWahl, eingang);
+    waehle(fenster->AusgangWahl, ausgang);
+}
+
+void FensterTest::Taste(Qt::Key taste, Qt::KeyboardModifiers modifikatoren)
+{
+    QWidget* ziel = QApplication::focusWidget();
+    QTest::keyClick(ziel ? ziel : fenster.get(), taste, modifikatoren);
+}
+
+void FensterTest::SetzeIrrgarten(const std::vector<std::vector<int>>& zeilen, const Zustand& zustand)
+{
+    Klicke(fenster->Baue);
+    fenster->feld = Feld{};
+    for (std::size_t r = 0; r < zeilen.size(); ++r)
+        for (std::size_t c = 0; c < zeilen[r].size(); ++c)
+            fenster->feld.feld(static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(c + 1))
+                = static_cast<std::uint8_t>(zeilen[r][c]);
+    fenster->zustand = zustand;
+}

@@ -1,0 +1,37 @@
+// The real window, shown and active on the test's X server, with helpers to drive it.
+#pragma once
+
+#include "aufzeichnende_plattform.h"
+
+#include "ui/irrgarten.h"
+#include "ui/spinfeld.h"
+
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class FensterTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Clicks a button with the mouse, as the user does: the focus moves to it first.
+    void Klicke(QPushButton* knopf);
+    // Puts the focus into a field, selects its text and types over it.
+    void Tippe(SpinFeld* feld, const QString& text);
+    // Moves the focus away from a field, which corrects its value.
+    void Verlasse(SpinFeld* feld);
+    void WaehleSeiten(int eingang, int ausgang);
+    // A key press where the user's keyboard sends it: to the control with the focus.
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers modifikatoren = Qt::NoModifier);
+    // Builds a maze, then replaces it by the given cells and state, as if it had been built.
+    void SetzeIrrgarten(const std::vector<std::vector<int>>& zeilen, const Zustand& zustand);
+
+    Farbe Pixel(std::int32_t x, std::int32_t y) const { return fenster->Bildraster()->Pixel(x, y); }
+
+    AufzeichnendePlattform plattform;
+    std::unique_ptr<TIrrgarten> fenster;
+};

@@ -1,0 +1,153 @@
+// "Menschsuche" and the walker, driven with real key presses.
+#include "fenster.h"
+
+#include "support/invarianten.h"
+
+#include <QApplication>
+
+namespace {
+
+// Two rows by three columns; entrance at the top of (1, 2), exit on the right of (2, 3).
+const std::vector<std::vector<int>> ZweiMalDrei = {{2, 15, 8}, {2, 11, 10}};
+const Zustand ZweiMalDreiZustand{2, 3, 9, 1, 2, 4, 2, 3};
+
+} // namespace
+
+TEST_F(FensterTest, WalksTheTwoByThreeExampleStepByStep)
+{
+    SetzeIrrgarten(ZweiMalDrei, ZweiMalDreiZustand);
+    Klicke(fenster->Menschsuche);
+    ASSERT_TRUE(fenster->Gehmodus());
+    EXPECT_EQ(Pixel(29, 20), Farben::Schwarz);
+    EXPECT_EQ(fenster->mensch.Zeile, 1);
+    EXPECT_EQ(fenster->mensch.Spalte, 2);
+
+    struct Schritt {
+        Qt::Key taste;
+        std::int32_t zeile, spalte, x, y;
+        int pieptoene, informationen;
+    };
+    const Schritt schritte[] = {
+        {Qt::Key_Left, 1, 1, 20, 20, 0, 0},  // open on the left
+        {Qt::Key_Left, 1, 1, 20, 20, 1, 0},  // a wall: beep, the mark is set again
+        {Qt::Key_Right, 1, 2, 29, 20, 1, 0},
+        {Qt::Key_Up, 1, 2, 29, 20, 2, 0},    // the entrance opening: no way out of the maze
+        {Qt::Key_Down, 2, 2, 29, 29, 2, 0},
+        {Qt::Key_Right, 2, 3, 38, 29, 2, 1}, // on the exit cell: the box
+        {Qt::Key_Up, 2, 3, 38, 29, 3, 2},    // a wall, and the box again
+        {Qt::Key_Right, 2, 3, 38, 29, 4, 3}, // the exit opening is no way out either
+        {Qt::Key_A, 2, 3, 38, 29, 4, 4},     // any key shows the box, without a beep
+        {Qt::Key_Left, 2, 2, 29, 29, 4, 4},  // walking on from the exit
+    };
+    std::int32_t vorherX = 29;
+    std::int32_t vorherY = 20;
+    for (const Schritt& s : schritte) {
+        Taste(s.taste);
+        EXPECT_EQ(fenster->mensch.Zeile, s.zeile);
+        EXPECT_EQ(fenster->mensch.Spalte, s.spalte);
+        EXPECT_EQ(fenster->mensch.X, s.x);
+        EXPECT_EQ(fenster->mensch.Y, s.y);
+        EXPECT_EQ(Pixel(s.x, s.y), Farben::Schwarz);
+        if (vorherX != s.x || vorherY != s.y) {
+            EXPECT_EQ(Pixel(vorherX, vorherY), Farben::Weiss) << "the walker leaves no trail";
+        }
+        EXPECT_EQ(plattform.pieptoene, s.pieptoene);
+        EXPECT_EQ(plattform.informationen.size(), s.informationen);
+        vorherX = s.x;
+        vorherY = s.y;
+    }
+    EXPECT_EQ(plattform.informationen.value(0), "Prima, du hast das Ziel erreicht!");
+    EXPECT_TRUE(fenster->Gehmodus()) << "reaching the exit does not end walk mode";
+}
+
+TEST_F(FensterTest, WalkerStartsOnTheEntranceCentreOfTheStoredCorridorSize)
+{
+    for (const std::int32_t gang : {9, 10}) {
+        SetzeIrrgarten(ZweiMalDrei, Zustand{2, 3, gang, 1, 1, 4, 2, 3});
+        Klicke(fenster->Menschsuche);
+        EXPECT_EQ(fenster->mensch.X, 20) << gang;
+        EXPECT_EQ(fenster->mensch.Y, 20) << gang;
+    }
+
+    // A corridor change after the last construct changes nothing in walk mode.
+    SetzeIrrgarten(ZweiMalDrei, ZweiMalDreiZustand);
+    fenster->EditGang->setFocus();
+    QTest::keyClick(fenster->EditGang, Qt::Key_Up);
+    ASSERT_EQ(fenster->EditGang->text(), "11");
+    Klicke(fenster->Menschsuche);
+    EXPECT_EQ(fenster->mensch.X, 29);
+    Taste(Qt::Key_Down);
+    EXPECT_EQ(fenster->mensch.Y, 29);
+}
+
+TEST_F(FensterTest, ArrowKeysGoToTheWalkerWhereverTheFocusIs)
+{
+    SetzeIrrgarten(ZweiMalDrei, ZweiMalDreiZustand);
+    Klicke(fenster->Menschsuche);
+    ASSERT_EQ(QApplication::focusWidget(), fenster->Menschsuche);
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(fenster->mensch.Spalte, 1) << "the first arrow key after the click moves the walker";
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Menschsuche) << "and does not move the focus";
+
+    fenster->EditLaenge->setFocus();
+    Taste(Qt::Key_Right, Qt::ShiftModifier);
+    Taste(Qt::Key_Down);
+    Taste(Qt::Key_Left);
+    Taste(Qt::Key_Up); // (2, 1) is closed at the top
+    EXPECT_EQ(fenster->mensch.Zeile, 2);
+    EXPECT_EQ(fenster->mensch.Spalte, 1);
+    EXPECT_EQ(fenster->EditLaenge->text(), "30") << "the field was not stepped";
+    EXPECT_EQ(plattform.pieptoene, 1);
+
+    // Other keys keep their effect on the focused control.
+    QTest::keyClick(fenster->EditLaenge, Qt::Key_End);
+    QTest::keyClick(fenster->EditLaenge, Qt::Key_5);
+    EXPECT_EQ(fenster->EditLaenge->text(), "305");
+}
+
+TEST_F(FensterTest, OtherCommandsEndWalkModeAndArrowsActOnControlsAgain)
+{
+    SetzeIrrgarten(ZweiMalDrei, ZweiMalDreiZustand);
+    Klicke(fenster->Menschsuche);
+    Taste(Qt::Key_Left);
+    Klicke(fenster->Drucken);
+    EXPECT_FALSE(fenster->Gehmodus());
+    EXPECT_EQ(Pixel(20, 20), Farben::Schwarz) << "the mark stays on the picture";
+    fenster->EditLaenge->setFocus();
+    Taste(Qt::Key_Up);
+    EXPECT_EQ(fenster->EditLaenge->text(), "31");
+    EXPECT_EQ(fenster->mensch.Spalte, 1);
+    fenster->setFocus();
+    Taste(Qt::Key_Right);
+    EXPECT_EQ(fenster->mensch.Spalte, 1) << "walk mode is off, whichever control has the focus";
+
+    Klicke(fenster->Menschsuche);
+    EXPECT_EQ(fenster->mensch.Spalte, 2) << "a new walk starts at the entrance";
+    EXPECT_EQ(Pixel(20, 20), Farben::Weiss) << "the picture was cleared";
+    Klicke(fenster->Baue);
+    EXPECT_FALSE(fenster->Gehmodus());
+    EXPECT_EQ(plattform.pieptoene, 0);
+}
+
+TEST_F(FensterTest, WalkingTheRouteOfAGeneratedMazeReachesTheExit)
+{
+    Tippe(fenster->EditLaenge, "52");
+    Tippe(fenster->EditBreite, "71");
+    Klicke(fenster->Baue);
+    const Zustand& z = fenster->zustand;
+    ASSERT_EQ(z.Laenge, 52);
+    const std::vector<Zelle> weg = WegDurchBreitensuche(fenster->feld, 52, 71, {z.EingangZeile, z.EingangSpalte},
+                                                        {z.AusgangZeile, z.AusgangSpalte});
+    ASSERT_FALSE(weg.empty());
+    Klicke(fenster->Menschsuche);
+    for (std::size_t i = 1; i < weg.size(); ++i) {
+        const std::int32_t dz = weg[i].zeile - weg[i - 1].zeile;
+        const std::int32_t ds = weg[i].spalte - weg[i - 1].spalte;
+        Taste(dz < 0 ? Qt::Key_Up : dz > 0 ? Qt::Key_Down : ds < 0 ? Qt::Key_Left : Qt::Key_Right);
+        ASSERT_EQ(fenster->mensch.Zeile, weg[i].zeile);
+        ASSERT_EQ(fenster->mensch.Spalte, weg[i].spalte);
+        ASSERT_EQ(plattform.informationen.size(), i + 1 == weg.size() ? 1 : 0);
+    }
+    EXPECT_EQ(plattform.pieptoene, 0);
+    EXPECT_EQ(Pixel(fenster->mensch.X, fenster->mensch.Y), Farben::Schwarz);
+}

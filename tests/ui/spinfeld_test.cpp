@@ -1,0 +1,162 @@
+// The value rules of the three number fields, driven with real keys and focus changes.
+#include "fenster.h"
+
+#include "ui/spinwert.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+#include <climits>
+
+TEST(LiesSpinWert, ReadsWholeNumbersAndEverythingElseAsTheMinimum)
+{
+    struct Fall {
+        const char16_t* text;
+        std::int32_t erwartet;
+    };
+    const Fall faelle[] = {
+        {u"30", 30},          {u"+7", 7},           {u"-5", -5},          {u"007", 7},
+        {u"", 2},             {u"-", 2},            {u"+", 2},            {u"1.5", 2},
+        {u",", 2},            {u"abc", 2},          {u"5-", 2},           {u"--5", 2},
+        {u" 5", 2},           {u"2147483647", INT_MAX}, {u"-2147483648", INT_MIN},
+        {u"2147483648", 2},   {u"99999999999", 2},  {u"-2147483649", 2},  {u"\u0663", 2},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(LiesSpinWert(QStringView(f.text), 2), f.erwartet) << QString::fromUtf16(f.text).toStdString();
+}
+
+TEST_F(FensterTest, CorridorFieldStepsByTwoWithinThreeToSeventeen)
+{
+    struct Stufe {
+        int gang, zeilen, spalten;
+    };
+    // Up from 9 to the top, once more at the top, then down to the bottom and once more.
+    const Stufe hoch[] = {{11, 42, 58}, {13, 36, 49}, {15, 31, 42}, {17, 27, 37}, {17, 27, 37}};
+    const Stufe runter[] = {{15, 31, 42}, {13, 36, 49}, {11, 42, 58}, {9, 52, 71}, {7, 67, 91},
+                            {5, 94, 127}, {3, 157, 213}, {3, 157, 213}};
+    fenster->EditGang->setFocus();
+    for (const Stufe& s : hoch) {
+        QTest::keyClick(fenster->EditGang, Qt::Key_Up);
+        EXPECT_EQ(fenster->EditGang->text(), QString::number(s.gang));
+        EXPECT_EQ(fenster->EditLaenge->maximum(), s.zeilen);
+        EXPECT_EQ(fenster->EditBreite->maximum(), s.spalten);
+    }
+    for (const Stufe& s : runter) {
+        QTest::keyClick(fenster->EditGang, Qt::Key_Down);
+        EXPECT_EQ(fenster->EditGang->text(), QString::number(s.gang));
+        EXPECT_EQ(fenster->EditLaenge->maximum(), s.zeilen);
+        EXPECT_EQ(fenster->EditBreite->maximum(), s.spalten);
+    }
+    // The field's own up button steps the same way.
+    QStyleOptionSpinBox option;
+    option.initFrom(fenster->EditGang);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QRect knopf = fenster->EditGang->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp,
+                                                                   fenster->EditGang);
+    QTest::mouseClick(fenster->EditGang, Qt::LeftButton, {}, knopf.center());
+    EXPECT_EQ(fenster->EditGang->text(), "5");
+    EXPECT_EQ(fenster->EditLaenge->maximum(), 94);
+    // The rows and columns fields were never touched.
+    EXPECT_EQ(fenster->EditLaenge->text(), "30");
+    EXPECT_EQ(fenster->EditBreite->text(), "50");
+}
+
+TEST_F(FensterTest, TypedValuesStandUntilTheFieldLosesTheFocus)
+{
+    Tippe(fenster->EditGang, "4");
+    EXPECT_EQ(fenster->EditLaenge->maximum(), 117);
+    Verlasse(fenster->EditGang);
+    EXPECT_EQ(fenster->EditGang->text(), "4");
+    EXPECT_EQ(fenster->EditBreite->maximum(), 159);
+    fenster->EditGang->setFocus();
+    for (const char* erwartet : {"6", "8", "10", "12", "14", "16", "17"}) {
+        QTest::keyClick(fenster->EditGang, Qt::Key_Up);
+        EXPECT_EQ(fenster->EditGang->text(), erwartet);
+    }
+    Tippe(fenster->EditGang, "9");
+    Verlasse(fenster->EditGang);
+
+    struct Fall {
+        const char* getippt;
+        const char* danach;
+    };
+    const Fall zeilen[] = {{"999", "52"}, {"1", "2"}, {"-5", "2"}, {"", ""}, {"40", "40"}, {"+7", "+7"}, {"1.", "1."}};
+    for (const Fall& f : zeilen) {
+        Tippe(fenster->EditLaenge, f.getippt);
+        EXPECT_EQ(fenster->EditLaenge->text(), f.getippt) << "no correction while typing";
+        Verlasse(fenster->EditLaenge);
+        EXPECT_EQ(fenster->EditLaenge->text(), f.danach) << f.getippt;
+    }
+    EXPECT_EQ(fenster->EditLaenge->value(), 2) << "\"1.\" is no whole number and reads as the minimum";
+
+    // One step from an out-of-range value lands on the nearer bound.
+    Tippe(fenster->EditLaenge, "90");
+    QTest::keyClick(fenster->EditLaenge, Qt::Key_Down);
+    EXPECT_EQ(fenster->EditLaenge->text(), "52");
+    EXPECT_EQ(plattform.pieptoene, 0);
+}
+
+TEST_F(FensterTest, CorridorFieldBelowOneKeepsTheMaximaUntilItIsLeft)
+{
+    // The maxima follow every text on the way: "-" reads as 3 before "-5" leaves them alone.
+    struct Fall {
+        const char* getippt;
+        std::int32_t zeilenBeimTippen;
+        const char* danach;
+    };
+    for (const Fall& f : {Fall{"0", 52, "3"}, Fall{"-5", 157, "3"}, Fall{"-", 157, "-"}}) {
+        Tippe(fenster->EditGang, f.getippt);
+        EXPECT_EQ(fenster->EditLaenge->maximum(), f.zeilenBeimTippen) << f.getippt;
+        Verlasse(fenster->EditGang);
+        EXPECT_EQ(fenster->EditGang->text(), f.danach);
+        EXPECT_EQ(fenster->EditLaenge->maximum(), 157);
+        EXPECT_EQ(fenster->EditBreite->maximum(), 213);
+        Tippe(fenster->EditGang, "9");
+        Verlasse(fenster->EditGang);
+    }
+    // An emptied corridor field reads as 3 and stays empty.
+    Tippe(fenster->EditGang, "");
+    Verlasse(fenster->EditGang);
+    EXPECT_EQ(fenster->EditGang->text(), "");
+    EXPECT_EQ(fenster->EditLaenge->maximum(), 157);
+    EXPECT_EQ(fenster->EditBreite->maximum(), 213);
+}
+
+TEST_F(FensterTest, FieldsRefuseOtherKeysWithABeepButTakePastedText)
+{
+    Tippe(fenster->EditLaenge, "4a");
+    EXPECT_EQ(fenster->EditLaenge->text(), "4");
+    EXPECT_EQ(plattform.pieptoene, 1);
+    QTest::keyClick(fenster->EditLaenge, Qt::Key_Return);
+    QTest::keyClick(fenster->EditLaenge, Qt::Key_Space);
+    EXPECT_EQ(plattform.pieptoene, 3);
+    EXPECT_EQ(fenster->EditLaenge->text(), "4");
+
+    struct Fall {
+        SpinFeld* feld;
+        const char* eingefuegt;
+        const char* steht;   // after pasting: the field holds at most its maximum length
+        const char* danach;  // after leaving the field
+        std::int32_t wert;
+    };
+    const Fall faelle[] = {
+        {fenster->EditLaenge, "abc", "abc", "abc", 2},
+        {fenster->EditLaenge, "99999999999", "999", "52", 52},
+        {fenster->EditGang, "99999999999", "99", "17", 17},
+        {fenster->EditBreite, "x1", "x1", "x1", 2},
+    };
+    for (const Fall& f : faelle) {
+        QApplication::clipboard()->setText(f.eingefuegt);
+        Tippe(f.feld, "");
+        QTest::keyClick(f.feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.feld->text(), f.steht) << f.eingefuegt;
+        Verlasse(f.feld);
+        EXPECT_EQ(f.feld->text(), f.danach) << f.eingefuegt;
+        EXPECT_EQ(f.feld->value(), f.wert) << f.eingefuegt;
+    }
+    EXPECT_EQ(plattform.pieptoene, 3);
+    EXPECT_EQ(fenster->EditGang->text(), "17");
+}

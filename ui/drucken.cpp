@@ -1,0 +1,7 @@
+// "Drucken": the picture on one page of the default printer.
+#include "irrgarten.h"
+
+void TIrrgarten::DruckenClick()
+{
+    Gehmodus(false);
+}

@@ -1,0 +1,212 @@
+#include "irrgarten.h"
+
+#include "bildflaeche.h"
+#include "plattform.h"
+#include "spinfeld.h"
+
+#include "core/fehler.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <exception>
+
+namespace {
+
+// The platform's sans-serif, bold, at a character height in pixels. Linux sans-serif faces
+// run wider than the narrow face the layout's sizes were made for, so the letters are set a
+// little condensed; otherwise "Konstruiere" would not fit its button.
+QFont Schrift(int pixel)
+{
+    QFont schrift(QStringLiteral("Sans Serif"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setBold(true);
+    schrift.setPixelSize(pixel);
+    schrift.setStretch(86);
+    return schrift;
+}
+
+const QColor Fenstergruen(0, 128, 0);
+
+QLabel* Beschriftung(const QString& text, int links, int oben, QWidget* eltern)
+{
+    auto* label = new QLabel(text, eltern);
+    label->setFont(Schrift(12));
+    label->adjustSize();
+    label->move(links, oben);
+    return label;
+}
+
+QPushButton* Knopf(const QString& text, const QRect& lage, int pixel, QWidget* eltern)
+{
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setFont(Schrift(pixel));
+    knopf->setGeometry(lage);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+// One column of the four sides, item i checkable by id i.
+QGroupBox* Seitenwahl(const QString& titel, const QRect& lage, int gewaehlt, QButtonGroup*& knoepfe,
+                      QWidget* eltern)
+{
+    auto* gruppe = new QGroupBox(titel, eltern);
+    gruppe->setFont(Schrift(12));
+    gruppe->setGeometry(lage);
+    knoepfe = new QButtonGroup(gruppe);
+    const QString seiten[] = {QStringLiteral("Oben"), QStringLiteral("Rechts"), QStringLiteral("Unten "),
+                              QStringLiteral("Links")};
+    for (int i = 0; i < 4; ++i) {
+        auto* knopf = new QRadioButton(seiten[i], gruppe);
+        knopf->setFont(Schrift(12));
+        knopf->setGeometry(8, 15 + i * 17, lage.width() - 12, 17);
+        knoepfe->addButton(knopf, i);
+    }
+    // Tab enters a group at its selected side, as on every desktop; the arrow keys move within.
+    QObject::connect(knoepfe, &QButtonGroup::idToggled, gruppe, [knoepfe](int, bool) {
+        for (QAbstractButton* knopf : knoepfe->buttons())
+            knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    knoepfe->button(gewaehlt)->setChecked(true);
+    return gruppe;
+}
+
+} // namespace
+
+TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      plattform_(plattform)
+{
+    setObjectName(QStringLiteral("Irrgarten"));
+    setWindowTitle(QStringLiteral("Quirlbahn - Generator"));
+    setWindowIcon(QIcon(QStringLiteral(":/quirlbahn.png")));
+    setFixedSize(855, 551);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
+
+    BaueSteuerelemente();
+    FormCreate();
+
+    connect(EditGang, &SpinFeld::Geaendert, this, [this] { Befehl([this] { EditGangChange(); }); });
+    connect(Baue, &QPushButton::clicked, this, [this] { Befehl([this] { BaueClick(); }); });
+    connect(Wegsuche, &QPushButton::clicked, this, [this] { Befehl([this] { WegsucheClick(); }); });
+    connect(Menschsuche, &QPushButton::clicked, this, [this] { Befehl([this] { MenschsucheClick(); }); });
+    connect(Drucken, &QPushButton::clicked, this, [this] { Befehl([this] { DruckenClick(); }); });
+    // Walk mode sees key presses before the control with the focus does.
+    qApp->installEventFilter(this);
+}
+
+TIrrgarten::~TIrrgarten() = default;
+
+void TIrrgarten::BaueSteuerelemente()
+{
+    Beschriftung(QStringLiteral("Länge"), 735, 26, this);
+    Beschriftung(QStringLiteral("Breite"), 738, 59, this);
+    Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
+
+    Bild = new Bildflaeche(this);
+    Bild->setGeometry(13, 21, Raster::StandardBreite, Raster::StandardHoehe);
+
+    EditLaenge = new SpinFeld(plattform_, 2, 200, 1, 3, 30, this);
+    EditLaenge->setGeometry(779, 20, 46, 22);
+    EditBreite = new SpinFeld(plattform_, 2, 250, 1, 3, 50, this);
+    EditBreite->setGeometry(779, 52, 46, 22);
+    Baue = Knopf(QStringLiteral("Konstruiere"), {727, 326, 72, 27}, 12, this);
+    EditGang = new SpinFeld(plattform_, 3, 17, 2, 2, 9, this);
+    EditGang->setGeometry(779, 85, 38, 22);
+    for (SpinFeld* feld : {EditLaenge, EditBreite, EditGang})
+        feld->setFont(Schrift(12));
+    EingangWahl = Seitenwahl(QStringLiteral("Eingang"), {714, 131, 92, 85}, 0, eingangKnoepfe_, this);
+    AusgangWahl = Seitenwahl(QStringLiteral("Ausgang"), {714, 229, 92, 85}, 2, ausgangKnoepfe_, this);
+    Wegsuche = Knopf(QStringLiteral("Wegsuche"), {727, 372, 74, 26}, 11, this);
+    Drucken = Knopf(QStringLiteral("Drucken"), {727, 454, 72, 27}, 12, this);
+    Menschsuche = Knopf(QStringLiteral("Menschsuche"), {727, 412, 90, 26}, 11, this);
+
+    QWidget* reihenfolge[] = {EditLaenge, EditBreite, Baue, EditGang, EingangWahl, AusgangWahl,
+                              Wegsuche, Drucken, Menschsuche};
+    for (std::size_t i = 0; i + 1 < std::size(reihenfolge); ++i)
+        setTabOrder(reihenfolge[i], reihenfolge[i + 1]);
+    EditLaenge->setFocus();
+}
+
+void TIrrgarten::FormCreate()
+{
+    BreiteMax = Bild->width() - 45;
+    HoeheMax = Bild->height() - 45;
+    EditLaenge->setMaximum(Durch(HoeheMax, EditGang->value()));
+    EditBreite->setMaximum(Durch(BreiteMax, EditGang->value()));
+    Wegsuche->setEnabled(false);
+    Drucken->setEnabled(false);
+    Menschsuche->setEnabled(false);
+    zufall_ = Uhrzufall();
+    Gehmodus(false);
+}
+
+void TIrrgarten::EditGangChange()
+{
+    const std::int32_t gang = EditGang->value();
+    // Only while the user types "0" or a negative size; losing the focus brings the field
+    // back to the minimum, and this runs again then.
+    if (gang < 1)
+        return;
+    EditLaenge->setMaximum(Durch(HoeheMax, gang));
+    EditBreite->setMaximum(Durch(BreiteMax, gang));
+}
+
+int TIrrgarten::EingangIndex() const { return eingangKnoepfe_->checkedId(); }
+int TIrrgarten::AusgangIndex() const { return ausgangKnoepfe_->checkedId(); }
+
+Raster& TIrrgarten::Zeichenflaeche()
+{
+    if (!raster_) {
+        raster_.emplace(Bild->width(), Bild->height());
+        Bild->Zeige(&*raster_);
+    }
+    return *raster_;
+}
+
+void TIrrgarten::Befehl(const std::function<void()>& befehl)
+{
+    try {
+        befehl();
+    } catch (const std::exception& fehler) {
+        Bild->update();
+        plattform_.Fehler(this, QString::fromUtf8(fehler.what()));
+    } catch (...) {
+        Bild->update();
+        plattform_.Fehler(this, QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+bool TIrrgarten::eventFilter(QObject* empfaenger, QEvent* ereignis)
+{
+    if (ereignis->type() != QEvent::KeyPress || !gehmodus_)
+        return false;
+    // A key that the focused control leaves unused travels on to its parents; take it once,
+    // where it first arrives.
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel || ziel->window() != this)
+        ziel = this;
+    if (empfaenger != ziel)
+        return false;
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    Befehl([this, taste] { FormKeyDown(taste); });
+    // The arrow keys belong to the walker while walking: they neither step a field nor move
+    // the focus.
+    return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up || taste == Qt::Key_Down;
+}
+
+void TIrrgarten::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Fenstergruen);
+}

@@ -1,0 +1,91 @@
+// The program's window: the maze picture, the size fields, the side selections and the four
+// commands. It owns all state; the maze logic below it keeps nothing between calls.
+#pragma once
+
+#include "core/feld.h"
+#include "core/zufall.h"
+#include "core/zustand.h"
+#include "drawing/raster.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class Bildflaeche;
+class Plattform;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class SpinFeld;
+
+// Where the walker stands in walk mode: its cell, and its mark on the picture.
+struct Mensch {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Zeile = 0;
+    std::int32_t Spalte = 0;
+};
+
+class TIrrgarten final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TIrrgarten(Plattform& plattform, QWidget* parent = nullptr);
+    ~TIrrgarten() override;
+
+    // The commands and handlers. Each runs inside Befehl(): an error stops it where it was
+    // raised and is shown in the error box.
+    void EditGangChange();
+    void BaueClick();
+    void WegsucheClick();
+    void MenschsucheClick();
+    void DruckenClick();
+    void FormKeyDown(int taste);
+
+    bool Gehmodus() const { return gehmodus_; }
+    const Raster* Bildraster() const { return raster_ ? &*raster_ : nullptr; }
+
+    // The window's state, plain fields that the commands read and write.
+    Feld feld;
+    Zustand zustand;
+    Mensch mensch;
+    std::int32_t BreiteMax = 0;
+    std::int32_t HoeheMax = 0;
+
+    // The controls, named by their role.
+    SpinFeld* EditLaenge = nullptr;
+    SpinFeld* EditBreite = nullptr;
+    SpinFeld* EditGang = nullptr;
+    QGroupBox* EingangWahl = nullptr;
+    QGroupBox* AusgangWahl = nullptr;
+    Bildflaeche* Bild = nullptr;
+    QPushButton* Baue = nullptr;
+    QPushButton* Wegsuche = nullptr;
+    QPushButton* Drucken = nullptr;
+    QPushButton* Menschsuche = nullptr;
+
+    // The selected item of a side group: 0 "Oben", 1 "Rechts", 2 "Unten ", 3 "Links".
+    int EingangIndex() const;
+    int AusgangIndex() const;
+
+protected:
+    bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void BaueSteuerelemente();
+    void FormCreate();
+    void Befehl(const std::function<void()>& befehl);
+    Raster& Zeichenflaeche();
+    void Gehmodus(bool an) { gehmodus_ = an; }
+
+    Plattform& plattform_;
+    Uhrzufall zufall_;
+    std::optional<Raster> raster_;
+    bool gehmodus_ = false;
+    QButtonGroup* eingangKnoepfe_ = nullptr;
+    QButtonGroup* ausgangKnoepfe_ = nullptr;
+};

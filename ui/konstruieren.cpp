@@ -1,0 +1,36 @@
+// "Konstruiere": a new random maze of the asked size, drawn on a white picture.
+#include "irrgarten.h"
+
+#include "bildflaeche.h"
+#include "spinfeld.h"
+
+#include "core/generator.h"
+#include "drawing/zeichnung.h"
+
+#include <QPushButton>
+
+void TIrrgarten::BaueClick()
+{
+    // The fields were clamped when they lost the focus, but a later, larger corridor size may
+    // have lowered the maxima since; clamp again, so the maze always fits the picture and the
+    // fields show what was built.
+    EditGang->Begrenze();
+    EditLaenge->Begrenze();
+    EditBreite->Begrenze();
+
+    Raster& bild = Zeichenflaeche();
+    bild.PinselFarbe(Farben::Weiss);
+    bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
+
+    zustand.Gang = EditGang->value();
+    zustand.Laenge = EditLaenge->value();
+    zustand.Breite = EditBreite->value();
+    BaueIrrgarten(feld, zustand.Laenge, zustand.Breite, EingangIndex(), AusgangIndex(), zufall_, zustand);
+    ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
+    Bild->update();
+
+    Wegsuche->setEnabled(true);
+    Drucken->setEnabled(true);
+    Menschsuche->setEnabled(true);
+    Gehmodus(false);
+}

@@ -1,0 +1,29 @@
+#include "qt_plattform.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+void QtPlattform::Piep() { QApplication::beep(); }
+
+void QtPlattform::Information(QWidget* fenster, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, fenster);
+    box.exec();
+}
+
+void QtPlattform::Fehler(QWidget* fenster, const QString& text)
+{
+    const QString titel = fenster ? fenster->window()->windowTitle() : QString();
+    QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, fenster);
+    box.exec();
+}
+
+void QtPlattform::ZeigerBeschaeftigt() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtPlattform::ZeigerNormal()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}

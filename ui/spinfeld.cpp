@@ -1,0 +1,83 @@
+#include "spinfeld.h"
+
+#include "plattform.h"
+#include "spinwert.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
+
+SpinFeld::SpinFeld(Plattform& plattform, std::int32_t minimum, std::int32_t maximum, std::int32_t schritt,
+                   int maxLaenge, std::int32_t wert, QWidget* parent)
+    : QAbstractSpinBox(parent), plattform_(plattform), minimum_(minimum), maximum_(maximum), schritt_(schritt)
+{
+    setAccelerated(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    lineEdit()->setMaxLength(maxLaenge);
+    setValue(wert);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinFeld::Geaendert);
+}
+
+std::int32_t SpinFeld::value() const { return LiesSpinWert(text(), minimum_); }
+
+void SpinFeld::setValue(std::int32_t wert) { lineEdit()->setText(QString::number(wert)); }
+
+void SpinFeld::Begrenze()
+{
+    const std::int32_t wert = value();
+    if (wert < minimum_)
+        setValue(minimum_);
+    else if (wert > maximum_)
+        setValue(maximum_);
+}
+
+void SpinFeld::stepBy(int schritte)
+{
+    const std::int64_t ziel = std::int64_t{value()} + std::int64_t{schritte} * schritt_;
+    setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(ziel, minimum_, std::max(minimum_, maximum_))));
+}
+
+// Both directions always step: at a bound the step writes the bound again.
+QAbstractSpinBox::StepEnabled SpinFeld::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
+
+// Every text may stand; how it reads is decided by value().
+QValidator::State SpinFeld::validate(QString&, int&) const { return QValidator::Acceptable; }
+
+void SpinFeld::fixup(QString&) const {}
+
+void SpinFeld::keyPressEvent(QKeyEvent* ereignis)
+{
+    switch (ereignis->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        plattform_.Piep();
+        ereignis->accept();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Stepping is by one increment only, with the arrow keys and the buttons.
+        ereignis->accept();
+        return;
+    default:
+        break;
+    }
+    // A printable key that is no digit, sign or separator is refused. Shortcuts such as
+    // paste carry control characters or Ctrl and pass unfiltered.
+    const QString text = ereignis->text();
+    const bool steuerung = ereignis->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+    if (!steuerung && text.size() == 1 && text[0].isPrint()
+        && !IstSpinZeichen(text[0], QLocale().decimalPoint().front())) {
+        plattform_.Piep();
+        ereignis->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(ereignis);
+}
+
+void SpinFeld::focusOutEvent(QFocusEvent* ereignis)
+{
+    QAbstractSpinBox::focusOutEvent(ereignis);
+    Begrenze();
+}

@@ -1,0 +1,16 @@
+// "Wegsuche": the route from the entrance to the exit, in red.
+#include "irrgarten.h"
+
+#include "bildflaeche.h"
+
+#include "search/wegsuche.h"
+
+#include <QPushButton>
+
+void TIrrgarten::WegsucheClick()
+{
+    SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex());
+    Bild->update();
+    Wegsuche->setEnabled(false);
+    Gehmodus(false);
+}

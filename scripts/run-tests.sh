@@ -7,7 +7,13 @@ build_dir=${1:?usage: $0 BUILD_DIR}
 hier=$(cd "$(dirname "$0")" && pwd)
 
 xvfb_pid=
+druck_dir=
 aufraeumen() {
+    if [ -n "$druck_dir" ]; then
+        "$hier/print-queue.sh" stop "$druck_dir/mit" >/dev/null 2>&1 || true
+        "$hier/print-queue.sh" stop "$druck_dir/ohne" >/dev/null 2>&1 || true
+        rm -rf "$druck_dir"
+    fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     return 0
 }
@@ -27,5 +33,20 @@ rm -f "$nummer_datei"
 export QT_QPA_PLATFORM=xcb
 export LSAN_OPTIONS="suppressions=$hier/../tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
+# Two CUPS schedulers of the run's own: one whose default queue writes PDF files, and one with
+# no printer at all. Where they cannot run, the print tests say so and skip (but not under CI).
+druck_dir=$(mktemp -d /tmp/quirlbahn-druck.XXXXXX)
+chmod a+x "$druck_dir" # the filters run as the lp user and must reach the spool below
+unset PRINTER LPDEST
+if umgebung=$("$hier/print-queue.sh" start "$druck_dir/mit"); then
+    eval "$umgebung"
+    if ohne=$("$hier/print-queue.sh" start "$druck_dir/ohne" --no-default); then
+        QUIRLBAHN_CUPS_OHNE_STANDARD=$(printf '%s\n' "$ohne" | sed -n 's/^export CUPS_SERVER=//p')
+        export QUIRLBAHN_CUPS_OHNE_STANDARD
+    fi
+else
+    echo "No test print queue; the print tests will be skipped." >&2
+fi
 
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

@@ -1,7 +1,40 @@
 // "Drucken": the picture on one page of the default printer.
 #include "irrgarten.h"
 
+#include "plattform.h"
+
+#include "core/fehler.h"
+
+#include <QRect>
+
+namespace {
+
+// Runs its action when the scope ends, however it ends.
+template <typename Aktion> class AmEnde {
+public:
+    explicit AmEnde(Aktion aktion) : aktion_(aktion) {}
+    ~AmEnde() { aktion_(); }
+    AmEnde(const AmEnde&) = delete;
+    AmEnde& operator=(const AmEnde&) = delete;
+
+private:
+    Aktion aktion_;
+};
+
+} // namespace
+
 void TIrrgarten::DruckenClick()
 {
     Gehmodus(false);
+    plattform_.ZeigerBeschaeftigt();
+    const AmEnde zeigerZurueck([this] { plattform_.ZeigerNormal(); });
+    if (druckLaeuft_)
+        throw Laufzeitfehler("Druckvorgang läuft");
+    druckLaeuft_ = true;
+    const AmEnde druckZuEnde([this] { druckLaeuft_ = false; });
+
+    // 10 mm from the printable area's left and top edges, sized from the window's client area:
+    // 161.0 mm by 120.2 mm for 855 x 551.
+    const QRect ziel(100, 100, Minus(Mal(2, width()), 100), Plus(Mal(2, height()), 100));
+    plattform_.Drucke(Zeichenflaeche().Bild(), ziel);
 }

@@ -86,6 +86,7 @@ private:
     Uhrzufall zufall_;
     std::optional<Raster> raster_;
     bool gehmodus_ = false;
+    bool druckLaeuft_ = false;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;
 };

@@ -1,7 +1,10 @@
 // The side effects of the window that tests must observe: the beep, the message boxes,
-// the pointer shape. The window and its fields reach them only through this interface.
+// the pointer shape, the printer. The window and its fields reach them only through this
+// interface.
 #pragma once
 
+class QImage;
+class QRect;
 class QString;
 class QWidget;
 
@@ -17,4 +20,8 @@ public:
     // The busy pointer for every window of the program, and back.
     virtual void ZeigerBeschaeftigt() = 0;
     virtual void ZeigerNormal() = 0;
+    // Prints the picture on one page of the default printer, into `ziel`: tenths of a
+    // millimetre from the top-left corner of the printable area, y downwards. Raises a
+    // Laufzeitfehler with the platform's text when it cannot.
+    virtual void Drucke(const QImage& bild, const QRect& ziel) = 0;
 };

@@ -1,5 +1,7 @@
 #include "qt_plattform.h"
 
+#include "standarddrucker.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -27,3 +29,5 @@ void QtPlattform::ZeigerNormal()
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
+
+void QtPlattform::Drucke(const QImage& bild, const QRect& ziel) { DruckeAufStandarddrucker(bild, ziel); }

@@ -1,4 +1,5 @@
-// The real side effects: the system beep, Qt's message boxes, the application's pointer.
+// The real side effects: the system beep, Qt's message boxes, the application's pointer,
+// the default printer.
 #pragma once
 
 #include "plattform.h"
@@ -10,4 +11,5 @@ public:
     void Fehler(QWidget* fenster, const QString& text) override;
     void ZeigerBeschaeftigt() override;
     void ZeigerNormal() override;
+    void Drucke(const QImage& bild, const QRect& ziel) override;
 };

@@ -1,10 +1,17 @@
-// A Plattform that records beeps, boxes and pointer changes instead of showing them.
+// A Plattform that records beeps, boxes, pointer changes and printed pages instead of showing
+// them. With echtDrucken it hands the page to the real default printer as well.
 #pragma once
 
 #include "ui/plattform.h"
+#include "ui/standarddrucker.h"
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <vector>
 
 class AufzeichnendePlattform final : public Plattform {
 public:
@@ -13,9 +20,26 @@ public:
     void Fehler(QWidget*, const QString& text) override { fehler << text; }
     void ZeigerBeschaeftigt() override { zeiger << QStringLiteral("beschäftigt"); }
     void ZeigerNormal() override { zeiger << QStringLiteral("normal"); }
+    void Drucke(const QImage& bild, const QRect& ziel) override
+    {
+        if (waehrendDesDrucks)
+            waehrendDesDrucks();
+        if (echtDrucken)
+            DruckeAufStandarddrucker(bild, ziel);
+        seiten.push_back({bild.copy(), ziel});
+    }
+
+    struct Seite {
+        QImage bild;
+        QRect ziel;
+    };
 
     int pieptoene = 0;
     QStringList informationen;
     QStringList fehler;
     QStringList zeiger;
+    std::vector<Seite> seiten;
+    bool echtDrucken = false;
+    // Runs while the page is being handed over, as events that arrive meanwhile would.
+    std::function<void()> waehrendDesDrucks;
 };

@@ -27,14 +27,17 @@ void BodenBaue(benchmark::State& state)
     const auto breite = static_cast<std::int32_t>(state.range(1));
     Feld feld;
     Uhrzufall zufall(1);
-    Zufall& quelle = zufall;
+    // Drawn through the interface, as the generator draws: the compiler must not see which
+    // source it is and inline it.
+    Zufall* quelle = &zufall;
+    benchmark::DoNotOptimize(quelle);
     for (auto _ : state) {
         for (std::int32_t r = 1; r <= laenge; ++r)
             for (std::int32_t c = 1; c <= breite; ++c)
                 feld.feld(r, c) = 0;
         int summe = 0;
         for (std::int32_t i = 0; i < laenge * breite + 4; ++i)
-            summe += quelle.Zahl(3);
+            summe += quelle->Zahl(3);
         benchmark::DoNotOptimize(summe);
         benchmark::DoNotOptimize(feld);
     }

@@ -1,11 +1,11 @@
 #include "verhaeltnis.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication anwendung(argc, argv);
+    QApplication anwendung(argc, argv);
     return LaufeMitVerhaeltnissen(argc, argv);
 }

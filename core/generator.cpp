@@ -118,15 +118,19 @@ private:
     std::array<Maske, Feld::MaxSpalten + 2> spalten_{};
 };
 
-// For each set of candidate directions, the directions in the order they are tested.
-constexpr std::array<std::array<std::uint8_t, 4>, 16> KandidatenListe = [] {
-    std::array<std::array<std::uint8_t, 4>, 16> liste{};
-    for (unsigned maske = 0; maske < 16; ++maske) {
-        std::size_t n = 0;
+// For each set of candidate directions, how many there are and the directions in the order
+// they are tested.
+struct Kandidaten {
+    int anzahl = 0;
+    std::array<std::uint8_t, 4> richtung{};
+};
+
+constexpr std::array<Kandidaten, 16> KandidatenListe = [] {
+    std::array<Kandidaten, 16> liste{};
+    for (unsigned maske = 0; maske < 16; ++maske)
         for (std::uint8_t d = 0; d < 4; ++d)
             if (maske & (1u << d))
-                liste[maske][n++] = d;
-    }
+                liste[maske].richtung[static_cast<std::size_t>(liste[maske].anzahl++)] = d;
     return liste;
 }();
 
@@ -145,7 +149,10 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int ein
     std::int32_t r = 1 + zufall.Zahl(laenge);
     std::int32_t c = 1 + zufall.Zahl(breite);
 
+    // The start cell counts as reached from here on: it is where the first carve leaves from,
+    // and nothing looks at it as a neighbour before that.
     Unerreicht unerreicht(laenge, breite);
+    unerreicht.Erreicht(r, c);
 
     const std::int32_t zellen = Mal(laenge, breite);
     for (std::int32_t zuSchnitzen = zellen - 1; zuSchnitzen > 0;) {
@@ -155,11 +162,10 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int ein
             continue;
         }
 
-        const int n = __builtin_popcount(kandidaten);
-        const std::uint8_t gewaehlt = KandidatenListe[kandidaten][static_cast<std::size_t>(zufall.Zahl(n))];
+        const Kandidaten& liste = KandidatenListe[kandidaten];
+        const std::uint8_t gewaehlt = liste.richtung[static_cast<std::size_t>(zufall.Zahl(liste.anzahl))];
         const Richtung& d = Richtungen[gewaehlt];
         feld.feld(r, c) |= d.bit;
-        unerreicht.Erreicht(r, c); // the start cell, at the first carve; a no-op after that
         r += d.zeilenSchritt;
         c += d.spaltenSchritt;
         feld.feld(r, c) |= Richtungen[static_cast<std::size_t>(d.gegenteil)].bit;

@@ -1,11 +1,14 @@
 # make run: build and start the program. make test: build under the sanitizers, run every test.
-# make bench: build optimised, run the benchmarks. Each installs what is missing first.
+# make bench: build optimised, run the benchmarks. make soak: a long random session against
+# the window. Each installs what is missing first.
 
 TEST_BUILD := build/test
 RELEASE_BUILD := build/release
 BENCH_BUILD := build/bench
 
-.PHONY: run test bench clean
+SOAK_SECONDS ?= 300
+
+.PHONY: run test test-build bench soak clean
 
 run:
 	@scripts/install-deps.sh build
@@ -13,11 +16,17 @@ run:
 	@cmake --build $(RELEASE_BUILD)
 	$(RELEASE_BUILD)/app/quirlbahn
 
-test:
+test: test-build
+	@scripts/run-tests.sh $(TEST_BUILD)
+
+# Each of the session's seeds runs for SOAK_SECONDS.
+soak: test-build
+	@QUIRLBAHN_SITZUNG_SEKUNDEN=$(SOAK_SECONDS) scripts/run-tests.sh $(TEST_BUILD) -R '^Sitzung\.'
+
+test-build:
 	@scripts/install-deps.sh test
 	@[ -f $(TEST_BUILD)/build.ninja ] || cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIRLBAHN_TESTBUILD=ON
 	@cmake --build $(TEST_BUILD)
-	@scripts/run-tests.sh $(TEST_BUILD)
 
 bench:
 	@scripts/install-deps.sh bench

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs every test of a build through ctest, with an X server of its own for the window tests.
-# Usage: scripts/run-tests.sh BUILD_DIR
+# Runs every test of a build through ctest, with an X server of its own for the window tests
+# and CUPS schedulers of its own for the print tests.
+# Usage: scripts/run-tests.sh BUILD_DIR [CTEST_ARGUMENTS...]
 set -euo pipefail
 
-build_dir=${1:?usage: $0 BUILD_DIR}
+build_dir=${1:?usage: $0 BUILD_DIR [CTEST_ARGUMENTS...]}
+shift
 hier=$(cd "$(dirname "$0")" && pwd)
 
 xvfb_pid=
@@ -49,4 +51,4 @@ else
     echo "No test print queue; the print tests will be skipped." >&2
 fi
 
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"

@@ -2,6 +2,8 @@
 // the test's own that writes PDF files.
 #include "fenster.h"
 
+#include "core/fehler.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -168,4 +170,21 @@ TEST_F(DruckerTest, PrintsTheRouteAfterWegsuche)
             rot += seite.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(rot, 30 * 9) << "the red route is on the page";
     EXPECT_EQ(seite, fenster->Bildraster()->Bild());
+}
+
+TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgain)
+{
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
+    Klicke(fenster->Menschsuche);
+    plattform.waehrendDesDrucks = [] { throw Laufzeitfehler("Ausgewählter Drucker ist ungültig"); };
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.fehler, QStringList{"Ausgewählter Drucker ist ungültig"});
+    plattform.fehler.clear();
+    EXPECT_TRUE(plattform.seiten.empty());
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+    EXPECT_FALSE(fenster->Gehmodus());
+
+    plattform.waehrendDesDrucks = nullptr;
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.seiten.size(), 1u);
 }

@@ -8,7 +8,6 @@ build_dir=${1:?usage: $0 BUILD_DIR [CTEST_ARGUMENTS...]}
 shift
 hier=$(cd "$(dirname "$0")" && pwd)
 
-xvfb_pid=
 druck_dir=
 aufraeumen() {
     if [ -n "$druck_dir" ]; then
@@ -16,23 +15,10 @@ aufraeumen() {
         "$hier/print-queue.sh" stop "$druck_dir/ohne" >/dev/null 2>&1 || true
         rm -rf "$druck_dir"
     fi
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     return 0
 }
 trap aufraeumen EXIT
 
-# Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
-nummer_datei=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$nummer_datei" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$nummer_datei" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-export DISPLAY=":$(tr -d '\n' <"$nummer_datei")"
-rm -f "$nummer_datei"
-export QT_QPA_PLATFORM=xcb
 export LSAN_OPTIONS="suppressions=$hier/../tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
@@ -51,4 +37,4 @@ else
     echo "No test print queue; the print tests will be skipped." >&2
 fi
 
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+"$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"

@@ -25,7 +25,7 @@ private:
 
 void TIrrgarten::DruckenClick()
 {
-    Gehmodus(false);
+    SetzeGehmodus(false);
     plattform_.ZeigerBeschaeftigt();
     const AmEnde zeigerZurueck([this] { plattform_.ZeigerNormal(); });
     if (druckLaeuft_)

@@ -20,7 +20,7 @@ void TIrrgarten::MenschsucheClick()
     mensch = {start.x, start.y, zustand.EingangZeile, zustand.EingangSpalte};
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
     Bild->update();
-    Gehmodus(true);
+    SetzeGehmodus(true);
 }
 
 void TIrrgarten::FormKeyDown(int taste)

@@ -148,8 +148,7 @@ void TIrrgarten::FormCreate()
     Wegsuche->setEnabled(false);
     Drucken->setEnabled(false);
     Menschsuche->setEnabled(false);
-    zufall_ = Uhrzufall();
-    Gehmodus(false);
+    SetzeGehmodus(false);
 }
 
 void TIrrgarten::EditGangChange()

@@ -80,10 +80,10 @@ private:
     void FormCreate();
     void Befehl(const std::function<void()>& befehl);
     Raster& Zeichenflaeche();
-    void Gehmodus(bool an) { gehmodus_ = an; }
+    void SetzeGehmodus(bool an) { gehmodus_ = an; }
 
     Plattform& plattform_;
-    Uhrzufall zufall_;
+    Uhrzufall zufall_; // seeded once from the clock, as the window is created
     std::optional<Raster> raster_;
     bool gehmodus_ = false;
     bool druckLaeuft_ = false;

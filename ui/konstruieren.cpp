@@ -32,5 +32,5 @@ void TIrrgarten::BaueClick()
     Wegsuche->setEnabled(true);
     Drucken->setEnabled(true);
     Menschsuche->setEnabled(true);
-    Gehmodus(false);
+    SetzeGehmodus(false);
 }

@@ -14,7 +14,6 @@ SpinFeld::SpinFeld(Plattform& plattform, std::int32_t minimum, std::int32_t maxi
     : QAbstractSpinBox(parent), plattform_(plattform), minimum_(minimum), maximum_(maximum), schritt_(schritt)
 {
     setAccelerated(false);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setMaxLength(maxLaenge);
     setValue(wert);
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinFeld::Geaendert);

@@ -12,5 +12,5 @@ void TIrrgarten::WegsucheClick()
     SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex());
     Bild->update();
     Wegsuche->setEnabled(false);
-    Gehmodus(false);
+    SetzeGehmodus(false);
 }

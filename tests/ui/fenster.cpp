@@ -70,3 +70,12 @@ void FensterTest::SetzeIrrgarten(const std::vector<std::vector<int>>& zeilen, co
                 = static_cast<std::uint8_t>(zeilen[r][c]);
     fenster->zustand = zustand;
 }
+
+int RotePixel(const Raster& raster)
+{
+    int rot = 0;
+    for (std::int32_t y = 0; y < raster.Hoehe(); ++y)
+        for (std::int32_t x = 0; x < raster.Breite(); ++x)
+            rot += raster.Pixel(x, y) == Farben::Rot;
+    return rot;
+}

@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// How many pixels of the picture are the route's red.
+int RotePixel(const Raster& raster);
+
 class FensterTest : public testing::Test {
 protected:
     void SetUp() override;

@@ -26,15 +26,6 @@ struct Erwartung {
     bool gehmodus = false;
 };
 
-int RotePixel(const Raster& raster)
-{
-    int rot = 0;
-    for (std::int32_t y = 0; y < raster.Hoehe(); ++y)
-        for (std::int32_t x = 0; x < raster.Breite(); ++x)
-            rot += raster.Pixel(x, y) == Farben::Rot;
-    return rot;
-}
-
 class Sitzung : public FensterTest {
 protected:
     void Laufe(std::uint32_t saat);

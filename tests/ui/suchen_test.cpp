@@ -5,19 +5,6 @@
 
 #include "core/geometrie.h"
 
-namespace {
-
-int RotePixel(const Raster& raster)
-{
-    int rot = 0;
-    for (std::int32_t y = 0; y < raster.Hoehe(); ++y)
-        for (std::int32_t x = 0; x < raster.Breite(); ++x)
-            rot += raster.Pixel(x, y) == Farben::Rot;
-    return rot;
-}
-
-} // namespace
-
 TEST_F(FensterTest, WegsucheDrawsTheRouteAndDisablesItself)
 {
     Klicke(fenster->Baue);

@@ -118,19 +118,33 @@ private:
     std::array<Maske, Feld::MaxSpalten + 2> spalten_{};
 };
 
-// For each set of candidate directions, how many there are and the directions in the order
-// they are tested.
+// A carve in one direction: the side bit it opens, the bit the neighbour opens back, the step.
+struct Schnitt {
+    std::uint8_t bit = 0;
+    std::uint8_t gegenbit = 0;
+    std::int32_t zeilenSchritt = 0;
+    std::int32_t spaltenSchritt = 0;
+};
+
+// For each set of candidate directions, how many there are and their carves in the order the
+// directions are tested. Everything a carve needs is in one entry: the walk's next step waits
+// for it, so every table lookup saved shortens the walk.
 struct Kandidaten {
     int anzahl = 0;
-    std::array<std::uint8_t, 4> richtung{};
+    std::array<Schnitt, 4> schnitt{};
 };
 
 constexpr std::array<Kandidaten, 16> KandidatenListe = [] {
     std::array<Kandidaten, 16> liste{};
-    for (unsigned maske = 0; maske < 16; ++maske)
-        for (std::uint8_t d = 0; d < 4; ++d)
-            if (maske & (1u << d))
-                liste[maske].richtung[static_cast<std::size_t>(liste[maske].anzahl++)] = d;
+    for (unsigned maske = 0; maske < 16; ++maske) {
+        for (std::size_t d = 0; d < 4; ++d) {
+            if ((maske & (1u << d)) == 0)
+                continue;
+            const Richtung& r = Richtungen[d];
+            liste[maske].schnitt[static_cast<std::size_t>(liste[maske].anzahl++)] = {
+                r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit, r.zeilenSchritt, r.spaltenSchritt};
+        }
+    }
     return liste;
 }();
 
@@ -163,12 +177,11 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int ein
         }
 
         const Kandidaten& liste = KandidatenListe[kandidaten];
-        const std::uint8_t gewaehlt = liste.richtung[static_cast<std::size_t>(zufall.Zahl(liste.anzahl))];
-        const Richtung& d = Richtungen[gewaehlt];
+        const Schnitt& d = liste.schnitt[static_cast<std::size_t>(zufall.Zahl(liste.anzahl))];
         feld.feld(r, c) |= d.bit;
         r += d.zeilenSchritt;
         c += d.spaltenSchritt;
-        feld.feld(r, c) |= Richtungen[static_cast<std::size_t>(d.gegenteil)].bit;
+        feld.feld(r, c) |= d.gegenbit;
         unerreicht.Erreicht(r, c);
         --zuSchnitzen;
     }

@@ -1,14 +1,16 @@
 # make run: build and start the program. make test: build under the sanitizers, run every test.
 # make bench: build optimised, run the benchmarks. make soak: a long random session against
-# the window. Each installs what is missing first.
+# the window. make fuzz: the libFuzzer targets, long. Each installs what is missing first.
 
 TEST_BUILD := build/test
 RELEASE_BUILD := build/release
 BENCH_BUILD := build/bench
+FUZZ_BUILD := build/fuzz
 
 SOAK_SECONDS ?= 300
+FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-build bench soak clean
+.PHONY: run test test-build bench soak fuzz clean
 
 run:
 	@scripts/install-deps.sh build
@@ -23,10 +25,16 @@ test: test-build
 soak: test-build
 	@QUIRLBAHN_SITZUNG_SEKUNDEN=$(SOAK_SECONDS) scripts/run-tests.sh $(TEST_BUILD) -R '^Sitzung\.'
 
+# The test build runs the fuzz targets briefly as tests of its own, from the fuzz build made here.
 test-build:
 	@scripts/install-deps.sh test
-	@[ -f $(TEST_BUILD)/build.ninja ] || cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIRLBAHN_TESTBUILD=ON
+	@[ -f $(TEST_BUILD)/build.ninja ] || cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIRLBAHN_TESTBUILD=ON -DQUIRLBAHN_FUZZ_BUILD=$(abspath $(FUZZ_BUILD))
 	@cmake --build $(TEST_BUILD)
+	@scripts/run-fuzz.sh 0 $(FUZZ_BUILD)
+
+fuzz:
+	@scripts/install-deps.sh test
+	@scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
 bench:
 	@scripts/install-deps.sh bench

@@ -6,7 +6,8 @@ set -euo pipefail
 build=(cmake g++ ninja-build qt6-base-dev)
 case "${1:-build}" in
 build) pakete=("${build[@]}") ;;
-test) pakete=("${build[@]}" libgtest-dev xvfb xauth cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core) ;;
+test) pakete=("${build[@]}" libgtest-dev xvfb xauth cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
+      clang libclang-rt-14-dev) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev) ;;
 *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
 esac

@@ -23,7 +23,7 @@ test: test-build
 
 # Each of the session's seeds runs for SOAK_SECONDS.
 soak: test-build
-	@QUIRLBAHN_SITZUNG_SEKUNDEN=$(SOAK_SECONDS) scripts/run-tests.sh $(TEST_BUILD) -R '^Sitzung\.'
+	@QUIRLBAHN_SITZUNG_SEKUNDEN=$(SOAK_SECONDS) scripts/run-tests.sh $(TEST_BUILD) -R '^Sitzung\.' --verbose
 
 # The test build runs the fuzz targets briefly as tests of its own, from the fuzz build made here.
 test-build:

@@ -73,12 +73,14 @@ private:
     static constexpr std::size_t Woerter = (Feld::MaxZeilen + 2 + 63) / 64;
     using Maske = std::array<std::uint64_t, Woerter>;
 
-    static std::size_t Wort(std::int32_t zeile) { return static_cast<std::size_t>(zeile) / 64; }
-    static std::uint64_t Bit(std::int32_t zeile) { return std::uint64_t{1} << (zeile % 64); }
+    // Rows here are never negative; unsigned arithmetic keeps the shifts and masks plain.
+    static std::size_t Wort(std::int32_t zeile) { return static_cast<std::uint32_t>(zeile) / 64u; }
+    static unsigned Stelle(std::int32_t zeile) { return static_cast<std::uint32_t>(zeile) % 64u; }
+    static std::uint64_t Bit(std::int32_t zeile) { return std::uint64_t{1} << Stelle(zeile); }
 
     unsigned Gesetzt(std::size_t spalte, std::int32_t zeile) const
     {
-        return static_cast<unsigned>(spalten_[spalte][Wort(zeile)] >> (zeile % 64)) & 1u;
+        return static_cast<unsigned>(spalten_[spalte][Wort(zeile)] >> Stelle(zeile)) & 1u;
     }
 
     // The bits of rows 1 to laenge in word w.

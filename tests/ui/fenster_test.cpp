@@ -109,6 +109,15 @@ TEST_F(FensterTest, TabVisitsTheControlsInTheirOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), naechstes) << naechstes->metaObject()->className();
     }
+    // The arrow keys choose within a group, and Tab then enters it at the new choice.
+    gewaehlt(fenster->EingangWahl)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(fenster->EingangIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), gewaehlt(fenster->EingangWahl));
+    EXPECT_EQ(gewaehlt(fenster->EingangWahl)->text(), "Rechts");
+
     // The three other buttons join the order once enabled; "Drucken" comes before "Menschsuche".
     Klicke(fenster->Baue);
     fenster->AusgangWahl->findChild<QButtonGroup*>()->checkedButton()->setFocus(Qt::TabFocusReason);

@@ -2,6 +2,7 @@
 #include "fenster.h"
 
 #include "support/invarianten.h"
+#include "support/serpentine.h"
 
 #include "core/geometrie.h"
 
@@ -62,4 +63,24 @@ TEST_F(FensterTest, AFailedSearchLeavesWegsucheEnabledAndWalkModeAsItWas)
     plattform.fehler.clear();
     EXPECT_TRUE(fenster->Wegsuche->isEnabled());
     EXPECT_TRUE(fenster->Gehmodus());
+}
+
+TEST_F(FensterTest, ASearchThatOverflowsItsStackLeavesWegsucheEnabled)
+{
+    Klicke(fenster->Baue);
+    const Schlange schlange = Serpentine(3000);
+    fenster->feld = schlange.feld;
+    fenster->zustand = schlange.zustand;
+    Klicke(fenster->Wegsuche);
+    EXPECT_EQ(plattform.fehler, QStringList{"Fehler bei Bereichsprüfung"});
+    plattform.fehler.clear();
+    EXPECT_TRUE(fenster->Wegsuche->isEnabled());
+    EXPECT_EQ(fenster->feld, schlange.feld);
+
+    // One junction fewer fits, and the search goes through.
+    const Schlange kuerzer = Serpentine(2999);
+    fenster->feld = kuerzer.feld;
+    fenster->zustand = kuerzer.zustand;
+    Klicke(fenster->Wegsuche);
+    EXPECT_FALSE(fenster->Wegsuche->isEnabled());
 }

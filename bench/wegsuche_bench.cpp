@@ -1,5 +1,6 @@
 // The path search into the raster against its floor: a plain breadth-first search from the
 // entrance to the exit of the same maze, with its queue and marks set up before the run.
+#include "irrgarten.h"
 #include "verhaeltnis.h"
 
 #include "core/generator.h"
@@ -13,26 +14,9 @@
 
 namespace {
 
-struct Irrgarten {
-    Feld feld;
-    Zustand zustand;
-};
-
-// Entrance at the top, exit at the bottom, so that the route crosses the whole maze.
-Irrgarten Baue(std::int32_t laenge, std::int32_t breite, std::int32_t gang)
-{
-    Irrgarten irrgarten;
-    Uhrzufall zufall(3);
-    BaueIrrgarten(irrgarten.feld, laenge, breite, 0, 2, zufall, irrgarten.zustand);
-    irrgarten.zustand.Laenge = laenge;
-    irrgarten.zustand.Breite = breite;
-    irrgarten.zustand.Gang = gang;
-    return irrgarten;
-}
-
 void Suche(benchmark::State& state)
 {
-    const Irrgarten irrgarten = Baue(static_cast<std::int32_t>(state.range(0)),
+    const Irrgarten irrgarten = Messirrgarten(static_cast<std::int32_t>(state.range(0)),
                                      static_cast<std::int32_t>(state.range(1)),
                                      static_cast<std::int32_t>(state.range(2)));
     Raster raster;
@@ -53,7 +37,7 @@ void BodenSuche(benchmark::State& state)
 {
     const auto laenge = static_cast<std::int32_t>(state.range(0));
     const auto breite = static_cast<std::int32_t>(state.range(1));
-    const Irrgarten irrgarten = Baue(laenge, breite, static_cast<std::int32_t>(state.range(2)));
+    const Irrgarten irrgarten = Messirrgarten(laenge, breite, static_cast<std::int32_t>(state.range(2)));
     const Feld& feld = irrgarten.feld;
     const Zustand& z = irrgarten.zustand;
     const auto zellen = static_cast<std::size_t>(laenge) * static_cast<std::size_t>(breite);

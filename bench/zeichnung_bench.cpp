@@ -1,5 +1,6 @@
 // The drawing into the raster against its floor: the same segments' pixels written straight
 // into the scan lines.
+#include "irrgarten.h"
 #include "verhaeltnis.h"
 
 #include "core/generator.h"
@@ -32,21 +33,12 @@ public:
     std::vector<Strecke> strecken;
 };
 
-Feld Irrgarten(std::int32_t laenge, std::int32_t breite)
-{
-    Feld feld;
-    Zustand zustand;
-    Uhrzufall zufall(3);
-    BaueIrrgarten(feld, laenge, breite, 0, 2, zufall, zustand);
-    return feld;
-}
-
 void Zeichne(benchmark::State& state)
 {
     const auto laenge = static_cast<std::int32_t>(state.range(0));
     const auto breite = static_cast<std::int32_t>(state.range(1));
     const auto gang = static_cast<std::int32_t>(state.range(2));
-    const Feld feld = Irrgarten(laenge, breite);
+    const Feld feld = Messirrgarten(laenge, breite, gang).feld;
     Raster raster;
     for (auto _ : state) {
         ZeichneIrrgarten(raster, feld, laenge, breite, gang);
@@ -60,7 +52,7 @@ void BodenZeichne(benchmark::State& state)
     const auto breite = static_cast<std::int32_t>(state.range(1));
     const auto gang = static_cast<std::int32_t>(state.range(2));
     Sammelnde sammler;
-    ZeichneIrrgarten(sammler, Irrgarten(laenge, breite), laenge, breite, gang);
+    ZeichneIrrgarten(sammler, Messirrgarten(laenge, breite, gang).feld, laenge, breite, gang);
     QImage bild(Raster::StandardBreite, Raster::StandardHoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
     const QRgb gruen = qRgb(0, 128, 0);

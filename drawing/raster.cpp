@@ -45,7 +45,7 @@ Farbe Raster::Pixel(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
         WirfBereichsfehler();
-    const QRgb p = pixel_[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) + static_cast<std::size_t>(x)];
+    const QRgb p = pixel_[Index(x, y)];
     return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
             static_cast<std::uint8_t>(qBlue(p))};
 }

@@ -35,10 +35,11 @@ private:
     void Waagerecht(std::int64_t y, std::int64_t von, std::int64_t bis, QRgb farbe);
     void Senkrecht(std::int64_t x, std::int64_t von, std::int64_t bis, QRgb farbe);
     void Schraeg(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QRgb farbe);
-    QRgb& An(std::int64_t x, std::int64_t y)
+    std::size_t Index(std::int64_t x, std::int64_t y) const
     {
-        return pixel_[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) + static_cast<std::size_t>(x)];
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) + static_cast<std::size_t>(x);
     }
+    QRgb& An(std::int64_t x, std::int64_t y) { return pixel_[Index(x, y)]; }
 
     // The lines are written straight into this buffer; Qt only sees it through views.
     std::int32_t breite_;

@@ -11,9 +11,7 @@
 
 void TIrrgarten::MenschsucheClick()
 {
-    Raster& bild = Zeichenflaeche();
-    bild.PinselFarbe(Farben::Weiss);
-    bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
+    Raster& bild = LeereZeichenflaeche();
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
 
     const Punkt start = Mittelpunkt(zustand.EingangZeile, zustand.EingangSpalte, zustand.Gang);

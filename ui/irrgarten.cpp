@@ -174,6 +174,14 @@ Raster& TIrrgarten::Zeichenflaeche()
     return *raster_;
 }
 
+Raster& TIrrgarten::LeereZeichenflaeche()
+{
+    Raster& bild = Zeichenflaeche();
+    bild.PinselFarbe(Farben::Weiss);
+    bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
+    return bild;
+}
+
 void TIrrgarten::Befehl(const std::function<void()>& befehl)
 {
     try {

@@ -80,6 +80,8 @@ private:
     void FormCreate();
     void Befehl(const std::function<void()>& befehl);
     Raster& Zeichenflaeche();
+    // The whole picture filled white, as "Konstruiere" and "Menschsuche" start.
+    Raster& LeereZeichenflaeche();
     void SetzeGehmodus(bool an) { gehmodus_ = an; }
 
     Plattform& plattform_;

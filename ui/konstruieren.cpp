@@ -18,9 +18,7 @@ void TIrrgarten::BaueClick()
     EditLaenge->Begrenze();
     EditBreite->Begrenze();
 
-    Raster& bild = Zeichenflaeche();
-    bild.PinselFarbe(Farben::Weiss);
-    bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
+    Raster& bild = LeereZeichenflaeche();
 
     zustand.Gang = EditGang->value();
     zustand.Laenge = EditLaenge->value();

@@ -3,6 +3,7 @@
 
 #include "core/generator.h"
 #include "support/aufzeichnende_leinwand.h"
+#include "support/invarianten.h"
 #include "support/skript_zufall.h"
 #include "support/zaehlende_allokation.h"
 
@@ -12,15 +13,7 @@ namespace {
 
 constexpr Farbe G = Farben::Gruen;
 
-Feld ZweiMalZwei()
-{
-    Feld feld;
-    feld.feld(1, 1) = 6;
-    feld.feld(1, 2) = 9;
-    feld.feld(2, 1) = 3;
-    feld.feld(2, 2) = 12;
-    return feld;
-}
+Feld ZweiMalZwei() { return Gitter({{6, 9}, {3, 12}}); }
 
 struct Gebaut {
     Feld feld;

@@ -22,17 +22,6 @@ namespace {
 
 constexpr Farbe Ro = Farben::Rot;
 
-// A grid with the given rows of values from (1, 1) on; every other cell is 0.
-Feld Gitter(const std::vector<std::vector<int>>& zeilen)
-{
-    Feld feld;
-    for (std::size_t r = 0; r < zeilen.size(); ++r)
-        for (std::size_t c = 0; c < zeilen[r].size(); ++c)
-            feld.feld(static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(c + 1))
-                = static_cast<std::uint8_t>(zeilen[r][c]);
-    return feld;
-}
-
 Zustand Lage(std::int32_t laenge, std::int32_t breite, std::int32_t gang, Zelle eingang,
              std::int32_t eingangRichtung, Zelle ausgang)
 {

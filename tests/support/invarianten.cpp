@@ -20,6 +20,16 @@ std::uint8_t Oeffnungsbit(int wahl, std::int32_t r, std::int32_t c, std::int32_t
 
 } // namespace
 
+Feld Gitter(const std::vector<std::vector<int>>& zeilen)
+{
+    Feld feld;
+    for (std::size_t r = 0; r < zeilen.size(); ++r)
+        for (std::size_t c = 0; c < zeilen[r].size(); ++c)
+            feld.feld(static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(c + 1))
+                = static_cast<std::uint8_t>(zeilen[r][c]);
+    return feld;
+}
+
 testing::AssertionResult IstFertigerIrrgarten(const Feld& feld, std::int32_t laenge, std::int32_t breite,
                                               const Zustand& z, int eingangWahl, int ausgangWahl)
 {

@@ -1,4 +1,5 @@
-// Checks of a finished maze, and the one route between two cells found by breadth-first search.
+// Hand-set grids, the checks of a finished maze, and the one route between two cells found by
+// breadth-first search.
 #pragma once
 
 #include "core/feld.h"
@@ -14,6 +15,9 @@ struct Zelle {
     std::int32_t spalte = 0;
     friend bool operator==(const Zelle&, const Zelle&) = default;
 };
+
+// A grid with the given rows of values from (1, 1) on; every other cell is 0.
+Feld Gitter(const std::vector<std::vector<int>>& zeilen);
 
 // Neighbour consistency, a closed border but for the selected openings, a spanning tree and
 // the value range, for a maze built with the given side selections (0..3, other: none).

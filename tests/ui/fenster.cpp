@@ -1,5 +1,7 @@
 #include "fenster.h"
 
+#include "support/invarianten.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -63,11 +65,7 @@ void FensterTest::Taste(Qt::Key taste, Qt::KeyboardModifiers modifikatoren)
 void FensterTest::SetzeIrrgarten(const std::vector<std::vector<int>>& zeilen, const Zustand& zustand)
 {
     Klicke(fenster->Baue);
-    fenster->feld = Feld{};
-    for (std::size_t r = 0; r < zeilen.size(); ++r)
-        for (std::size_t c = 0; c < zeilen[r].size(); ++c)
-            fenster->feld.feld(static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(c + 1))
-                = static_cast<std::uint8_t>(zeilen[r][c]);
+    fenster->feld = Gitter(zeilen);
     fenster->zustand = zustand;
 }
 

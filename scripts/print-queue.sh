@@ -184,8 +184,8 @@ EOF
     export CUPS_SERVER=$server
     local i
     for i in $(seq 100); do
-        # lpstat -r exits with 0 either way; only its words tell.
-        [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
+        # lpstat -r exits with 0 either way; only its words tell, and those only in English.
+        [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
         if ! kill -0 "$pid" 2>/dev/null || [ "$i" -eq 100 ]; then
             echo "print-queue.sh: the scheduler did not come up; its log:" >&2
             cat "$root/log/cupsd.out" "$root/log/error_log" >&2 2>/dev/null || true
@@ -204,7 +204,7 @@ EOF
             stop "$dir"
             exit 1
         fi
-        if [ "$(lpstat -d 2>/dev/null)" != "system default destination: $queue" ]; then
+        if [ "$(LC_ALL=C lpstat -d 2>/dev/null)" != "system default destination: $queue" ]; then
             echo "print-queue.sh: $queue did not become the default printer" >&2
             stop "$dir"
             exit 1

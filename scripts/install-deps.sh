@@ -3,12 +3,12 @@
 # Usage: scripts/install-deps.sh build|test|bench
 set -euo pipefail
 
-build=(cmake g++ ninja-build qt6-base-dev)
+build=(cmake g++ ninja-build qt6-base-dev libcups2-dev)
 case "${1:-build}" in
 build) pakete=("${build[@]}") ;;
-test) pakete=("${build[@]}" libgtest-dev xvfb xauth cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
+test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
       clang libclang-rt-14-dev) ;;
-bench) pakete=("${build[@]}" libbenchmark-dev) ;;
+bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
 esac
 

@@ -4,20 +4,27 @@
 # Usage:
 #   scripts/print-queue.sh start DIR [--no-default]
 #   scripts/print-queue.sh stop DIR
+#   scripts/print-queue.sh pause DIR
+#   scripts/print-queue.sh resume DIR
 #
 # start runs a scheduler of its own whose configuration, spool, logs and socket all live
 # under DIR; the system's cupsd and /etc/cups stay as they are. Unless --no-default is
-# given it adds the queue QuirlbahnPDF (Debian's cups-pdf driver) and makes it the
-# default; with --no-default the scheduler has no queue at all, so no default printer
-# either. (For a queue that is not the default, start with --no-default and add one with
-# lpadmin without -d.) On success stdout holds nothing but lines of the form
+# given it adds the queue QuirlbahnPDF (Debian's cups-pdf driver, A4, the whole sheet
+# printable) and makes it the default, and beside it the queue QuirlbahnLetter (the same
+# driver, US Letter by default, with margins of 1/4 inch left and right and 1/2 inch at
+# top and bottom), which is not the default; with --no-default the scheduler has no queue
+# at all, so no default printer either. (For a queue that is not the default, start with
+# --no-default and add one with lpadmin without -d.) On success stdout holds nothing but
+# lines of the form
 #   export CUPS_SERVER=DIR/cups.sock
 #   export QUIRLBAHN_PDF_DIR=DIR/pdf
 # so a caller can run  eval "$(scripts/print-queue.sh start DIR)". Every client of libcups,
-# the lp tools and Qt's print support among them, then talks to this scheduler only. Each
-# job printed to QuirlbahnPDF arrives as one PDF file in DIR/pdf.
+# the lp tools and the program among them, then talks to this scheduler only. Each job
+# printed to either queue arrives as one PDF file in DIR/pdf.
 # The scheduler's pid is in DIR/cupsd.pid; stop ends it, waits for it and removes what
-# start left outside DIR. DIR itself stays for the caller to delete.
+# start left outside DIR. DIR itself stays for the caller to delete. pause only ends the
+# scheduler, as when the print service is down, and resume starts it again with its queues,
+# settings and socket as they were.
 #
 # Exit status 3: this machine cannot run it (not root, or CUPS / cups-pdf missing).
 #
@@ -30,12 +37,13 @@
 set -euo pipefail
 
 queue=QuirlbahnPDF
+letter_queue=QuirlbahnLetter
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 backend=/usr/lib/cups/backend/cups-pdf
 system_pdf_conf=/etc/cups/cups-pdf.conf
 
 usage() {
-    echo "usage: $0 start DIR [--no-default] | stop DIR" >&2
+    echo "usage: $0 start DIR [--no-default] | stop DIR | pause DIR | resume DIR" >&2
     exit 2
 }
 
@@ -49,6 +57,45 @@ is_cupsd() {
     local pid=$1 comm
     comm=$(ps -o comm= -p "$pid" 2>/dev/null) || return 1
     [ "$comm" = cupsd ]
+}
+
+# Runs the scheduler configured under DIR and waits until it answers; on failure it shows
+# the scheduler's log, stops what start set up and exits.
+launch() {
+    local dir=$1 root=$1/cups namespace server
+    namespace=$(cat "$root/namespace")
+    server=$(cat "$root/server")
+    PATH=$PATH:/usr/sbin
+    local cupsd_bin
+    cupsd_bin=$(command -v cupsd)
+    if [ "$namespace" = yes ]; then
+        # No fork: unshare and sh exec in turn, so $! is the scheduler itself.
+        # shellcheck disable=SC2016 # the inner shell expands its own arguments
+        unshare --mount --propagation private \
+            sh -c 'mount --bind "$1" "$2" && exec "$3" -f -c "$4" -s "$5"' sh \
+            "$dir/cups-pdf.conf" "$system_pdf_conf" "$cupsd_bin" \
+            "$root/etc/cupsd.conf" "$root/etc/cups-files.conf" \
+            </dev/null >>"$root/log/cupsd.out" 2>&1 &
+    else
+        "$cupsd_bin" -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" \
+            </dev/null >>"$root/log/cupsd.out" 2>&1 &
+    fi
+    local pid=$!
+    echo "$pid" >"$dir/cupsd.pid"
+
+    export CUPS_SERVER=$server
+    local i
+    for i in $(seq 100); do
+        # lpstat -r exits with 0 either way; only its words tell, and those only in English.
+        [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
+        if ! kill -0 "$pid" 2>/dev/null || [ "$i" -eq 100 ]; then
+            echo "print-queue.sh: the scheduler did not come up; its log:" >&2
+            cat "$root/log/cupsd.out" "$root/log/error_log" >&2 2>/dev/null || true
+            stop "$dir"
+            exit 1
+        fi
+        sleep 0.1
+    done
 }
 
 start() {
@@ -164,37 +211,9 @@ EOF
         cp "$dir/cups-pdf.conf" "/etc/cups/cups-pdf-$name.conf"
     fi
 
-    local cupsd_bin
-    cupsd_bin=$(command -v cupsd)
-    if [ "$namespace" = yes ]; then
-        # No fork: unshare and sh exec in turn, so $! is the scheduler itself.
-        # shellcheck disable=SC2016 # the inner shell expands its own arguments
-        unshare --mount --propagation private \
-            sh -c 'mount --bind "$1" "$2" && exec "$3" -f -c "$4" -s "$5"' sh \
-            "$dir/cups-pdf.conf" "$system_pdf_conf" "$cupsd_bin" \
-            "$root/etc/cupsd.conf" "$root/etc/cups-files.conf" \
-            </dev/null >"$root/log/cupsd.out" 2>&1 &
-    else
-        "$cupsd_bin" -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" \
-            </dev/null >"$root/log/cupsd.out" 2>&1 &
-    fi
-    local pid=$!
-    echo "$pid" >"$dir/cupsd.pid"
-
-    export CUPS_SERVER=$server
-    local i
-    for i in $(seq 100); do
-        # lpstat -r exits with 0 either way; only its words tell, and those only in English.
-        [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
-        if ! kill -0 "$pid" 2>/dev/null || [ "$i" -eq 100 ]; then
-            echo "print-queue.sh: the scheduler did not come up; its log:" >&2
-            cat "$root/log/cupsd.out" "$root/log/error_log" >&2 2>/dev/null || true
-            stop "$dir"
-            exit 1
-        fi
-        sleep 0.1
-    done
-
+    echo "$namespace" >"$root/namespace"
+    echo "$server" >"$root/server"
+    launch "$dir"
     if [ "$with_queue" = yes ]; then
         # lpadmin warns that PPD drivers are deprecated; they still work in CUPS 2.4.
         local out
@@ -209,17 +228,30 @@ EOF
             stop "$dir"
             exit 1
         fi
+        # The same driver with US Letter as its default size and an office printer's margins
+        # on it, in PostScript points from the bottom-left corner.
+        sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4$/*Default\1: Letter/' \
+            -e 's|^\*ImageableArea Letter/US Letter: "0 0 612 792"|*ImageableArea Letter/US Letter: "18 36 594 756"|' \
+            "$ppd" >"$root/letter.ppd"
+        if [ "$(grep -c -e '^\*Default[A-Za-z]*: Letter$' -e '"18 36 594 756"' "$root/letter.ppd")" -ne 5 ]; then
+            echo "print-queue.sh: $ppd is not the driver this script knows" >&2
+            stop "$dir"
+            exit 1
+        fi
+        if ! out=$(lpadmin -p "$letter_queue" -E -v "$uri" -P "$root/letter.ppd" -o printer-error-policy=abort-job 2>&1); then
+            echo "print-queue.sh: lpadmin could not set up $letter_queue: $out" >&2
+            stop "$dir"
+            exit 1
+        fi
     fi
 
     printf 'export CUPS_SERVER=%q\n' "$server"
     printf 'export QUIRLBAHN_PDF_DIR=%q\n' "$dir/pdf"
 }
 
-stop() {
+# Ends the scheduler of DIR, if it runs, and waits for it.
+halt() {
     local dir=$1
-    [ -d "$dir" ] || { echo "print-queue.sh: no such directory: $dir" >&2; exit 1; }
-    dir=$(cd "$dir" && pwd)
-
     if [ -s "$dir/cupsd.pid" ]; then
         local pid i
         pid=$(cat "$dir/cupsd.pid")
@@ -235,7 +267,14 @@ stop() {
         fi
         rm -f "$dir/cupsd.pid"
     fi
+}
 
+stop() {
+    local dir=$1
+    [ -d "$dir" ] || { echo "print-queue.sh: no such directory: $dir" >&2; exit 1; }
+    dir=$(cd "$dir" && pwd)
+
+    halt "$dir"
     if [ -f "$dir/cups/outside" ]; then
         local file
         while IFS= read -r file; do
@@ -243,6 +282,29 @@ stop() {
         done <"$dir/cups/outside"
         : >"$dir/cups/outside"
     fi
+}
+
+# The directory of a scheduler that start set up and stop has not taken down.
+set_up() {
+    local dir=$1
+    [ -s "$dir/cups/server" ] || { echo "print-queue.sh: no scheduler set up in $dir" >&2; exit 1; }
+    [ "$(id -u)" -eq 0 ] || cannot_run "needs root to run a CUPS scheduler of its own"
+}
+
+pause() {
+    set_up "$1"
+    halt "$(cd "$1" && pwd)"
+}
+
+resume() {
+    set_up "$1"
+    local dir
+    dir=$(cd "$1" && pwd)
+    if [ -s "$dir/cupsd.pid" ] && is_cupsd "$(cat "$dir/cupsd.pid")"; then
+        echo "print-queue.sh: a scheduler is already running for $dir" >&2
+        exit 1
+    fi
+    launch "$dir"
 }
 
 [ $# -ge 2 ] || usage
@@ -254,9 +316,9 @@ start)
     *) usage ;;
     esac
     ;;
-stop)
+stop | pause | resume)
     [ $# -eq 2 ] || usage
-    stop "$2"
+    "$1" "$2"
     ;;
 *) usage ;;
 esac

@@ -29,6 +29,8 @@ chmod a+x "$druck_dir" # the filters run as the lp user and must reach the spool
 unset PRINTER LPDEST
 if umgebung=$("$hier/print-queue.sh" start "$druck_dir/mit"); then
     eval "$umgebung"
+    # The print tests stop and start this scheduler, and reject and accept its jobs.
+    export QUIRLBAHN_PRINT_QUEUE="$hier/print-queue.sh" QUIRLBAHN_PRINT_QUEUE_DIR="$druck_dir/mit"
     if ohne=$("$hier/print-queue.sh" start "$druck_dir/ohne" --no-default); then
         QUIRLBAHN_CUPS_OHNE_STANDARD=$(printf '%s\n' "$ohne" | sed -n 's/^export CUPS_SERVER=//p')
         export QUIRLBAHN_CUPS_OHNE_STANDARD

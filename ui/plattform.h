@@ -21,7 +21,9 @@ public:
     virtual void ZeigerBeschaeftigt() = 0;
     virtual void ZeigerNormal() = 0;
     // Prints the picture on one page of the default printer, into `ziel`: tenths of a
-    // millimetre from the top-left corner of the printable area, y downwards. Raises a
-    // Laufzeitfehler with the platform's text when it cannot.
+    // millimetre from the top-left corner of the printable area, y downwards. The picture is
+    // taken at once; while the page is handed over, the application's pending events are
+    // handled, so another command can run meanwhile (the caller refuses a second print).
+    // Raises a Laufzeitfehler with the platform's text when it cannot.
     virtual void Drucke(const QImage& bild, const QRect& ziel) = 0;
 };

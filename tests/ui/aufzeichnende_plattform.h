@@ -17,7 +17,12 @@ class AufzeichnendePlattform final : public Plattform {
 public:
     void Piep() override { ++pieptoene; }
     void Information(QWidget*, const QString& text) override { informationen << text; }
-    void Fehler(QWidget*, const QString& text) override { fehler << text; }
+    void Fehler(QWidget*, const QString& text) override
+    {
+        fehler << text;
+        if (waehrendDerFehlermeldung)
+            waehrendDerFehlermeldung();
+    }
     void ZeigerBeschaeftigt() override { zeiger << QStringLiteral("beschäftigt"); }
     void ZeigerNormal() override { zeiger << QStringLiteral("normal"); }
     void Drucke(const QImage& bild, const QRect& ziel) override
@@ -25,7 +30,7 @@ public:
         if (waehrendDesDrucks)
             waehrendDesDrucks();
         if (echtDrucken)
-            DruckeAufStandarddrucker(bild, ziel);
+            DruckeAufStandarddrucker(bild, ziel, waehrendDerUebergabe);
         seiten.push_back({bild.copy(), ziel});
     }
 
@@ -42,4 +47,9 @@ public:
     bool echtDrucken = false;
     // Runs while the page is being handed over, as events that arrive meanwhile would.
     std::function<void()> waehrendDesDrucks;
+    // Runs while the error box would be open, as the events that its modal loop handles.
+    std::function<void()> waehrendDerFehlermeldung;
+    // With echtDrucken: runs after each piece of the page that reaches the scheduler, before the
+    // window's pending events are handled.
+    std::function<void()> waehrendDerUebergabe;
 };

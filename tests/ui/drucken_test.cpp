@@ -1,34 +1,111 @@
-// "Drucken": what the window hands to the printer, and a real page through a CUPS queue of
-// the test's own that writes PDF files.
+// "Drucken": what the window hands to the printer, and real pages through the CUPS scheduler of
+// the test runner, whose queues write PDF files: QuirlbahnPDF, the default (A4, the whole sheet
+// printable), and QuirlbahnLetter (US Letter, margins of 1/4 inch at the sides and 1/2 inch at
+// top and bottom).
 #include "fenster.h"
 
 #include "core/fehler.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cups/cups.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
 
-QString Ausgabe(const QString& programm, const QStringList& argumente)
+const QString Standardschlange = QStringLiteral("QuirlbahnPDF");
+const QString Letterschlange = QStringLiteral("QuirlbahnLetter");
+
+struct Lauf {
+    int status = -1;
+    QString ausgabe;
+};
+
+// Runs a tool to its end in the C locale, so that its words are the same on every desktop.
+// The CUPS administration tools live in /usr/sbin, which not every PATH holds.
+Lauf Rufe(const QString& programm, const QStringList& argumente)
 {
+    QString pfad = QStandardPaths::findExecutable(programm);
+    if (pfad.isEmpty())
+        pfad = QStandardPaths::findExecutable(programm, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     QProcess prozess;
-    prozess.start(programm, argumente);
-    prozess.waitForFinished(30000);
-    return QString::fromLocal8Bit(prozess.readAllStandardOutput());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(pfad.isEmpty() ? programm : pfad, argumente);
+    Lauf lauf;
+    if (!prozess.waitForFinished(60000))
+        return lauf;
+    if (prozess.exitStatus() == QProcess::NormalExit)
+        lauf.status = prozess.exitCode();
+    lauf.ausgabe = QString::fromLocal8Bit(prozess.readAllStandardOutput());
+    return lauf;
+}
+
+QString Ausgabe(const QString& programm, const QStringList& argumente) { return Rufe(programm, argumente).ausgabe; }
+
+// Sets an environment variable for as long as it lives.
+class Umgebung {
+public:
+    Umgebung(const char* name, const QByteArray& wert) : name_(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            alt_ = qgetenv(name);
+        qputenv(name, wert);
+    }
+    ~Umgebung()
+    {
+        if (alt_)
+            qputenv(name_, *alt_);
+        else
+            qunsetenv(name_);
+    }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+private:
+    const char* name_;
+    std::optional<QByteArray> alt_;
+};
+
+// The state of the newest job the scheduler knows of, asked through libcups.
+std::optional<ipp_jstate_t> NeuesterAuftrag()
+{
+    cups_job_t* auftraege = nullptr;
+    const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    std::optional<ipp_jstate_t> zustand;
+    int neuester = 0;
+    for (int i = 0; i < anzahl; ++i)
+        if (auftraege[i].id > neuester) {
+            neuester = auftraege[i].id;
+            zustand = auftraege[i].state;
+        }
+    cupsFreeJobs(anzahl, auftraege);
+    return zustand;
 }
 
 // The queue of the test runner: CUPS_SERVER names its scheduler, QUIRLBAHN_PDF_DIR where its
-// pages arrive. Without it the real-printer tests are skipped, except under CI.
+// pages arrive, QUIRLBAHN_PRINT_QUEUE and QUIRLBAHN_PRINT_QUEUE_DIR how to stop and start it.
+// Without them the real-printer tests are skipped, except under CI.
 class DruckerTest : public FensterTest {
 protected:
     void SetUp() override
     {
         ordner_ = qEnvironmentVariable("QUIRLBAHN_PDF_DIR");
-        if (ordner_.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        skript_ = qEnvironmentVariable("QUIRLBAHN_PRINT_QUEUE");
+        dienst_ = qEnvironmentVariable("QUIRLBAHN_PRINT_QUEUE_DIR");
+        if (ordner_.isEmpty() || skript_.isEmpty() || dienst_.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
             if (qEnvironmentVariable("CI") == "true")
                 FAIL() << "no test print queue: scripts/run-tests.sh could not start one";
             GTEST_SKIP() << "no test print queue (needs root and CUPS; scripts/run-tests.sh starts one)";
@@ -38,7 +115,21 @@ protected:
         vorher_ = Pdfs();
     }
 
+    // Whatever a test did to the scheduler and the queue is undone, also when it failed.
+    void TearDown() override
+    {
+        if (angehalten_)
+            Dienst("resume");
+        if (abgewiesen_)
+            Verwalte("cupsaccept", Standardschlange);
+        if (gestoppt_)
+            Verwalte("cupsenable", Standardschlange);
+        FensterTest::TearDown();
+    }
+
     QStringList Pdfs() const { return QDir(ordner_).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+
+    bool Wartet() { return !Ausgabe("lpstat", {"-o"}).trimmed().isEmpty(); }
 
     // Waits until the queue is empty and one new PDF has arrived; returns its path.
     QString NeuesPdf()
@@ -47,7 +138,7 @@ protected:
             QStringList neu = Pdfs();
             for (const QString& alt : vorher_)
                 neu.removeAll(alt);
-            if (!neu.isEmpty() && Ausgabe("lpstat", {"-o"}).trimmed().isEmpty()) {
+            if (!neu.isEmpty() && !Wartet()) {
                 vorher_ = Pdfs();
                 return QDir(ordner_).filePath(neu.constFirst());
             }
@@ -57,9 +148,82 @@ protected:
         return {};
     }
 
+    // Waits until the queue has nothing left to do; then no PDF may have come of it.
+    void KeinNeuesPdf()
+    {
+        for (int versuch = 0; versuch < 300 && Wartet(); ++versuch)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(Wartet()) << "a job is left in the queue";
+        EXPECT_EQ(Pdfs(), vorher_) << "a page was printed";
+    }
+
+    void Verwalte(const QString& werkzeug, const QString& schlange)
+    {
+        const Lauf lauf = Rufe(werkzeug, {schlange});
+        EXPECT_EQ(lauf.status, 0) << werkzeug.toStdString() << " " << schlange.toStdString();
+    }
+
+    // Stops ("pause") or starts ("resume") the scheduler, queues and jobs kept.
+    void Dienst(const char* was)
+    {
+        const Lauf lauf = Rufe(skript_, {QString::fromLatin1(was), dienst_});
+        EXPECT_EQ(lauf.status, 0) << "print-queue.sh " << was;
+        angehalten_ = QByteArray(was) == "pause";
+    }
+
+    void WeisAb()
+    {
+        abgewiesen_ = true;
+        Verwalte("cupsreject", Standardschlange);
+    }
+    void NimmAn()
+    {
+        Verwalte("cupsaccept", Standardschlange);
+        abgewiesen_ = false;
+    }
+    void Stoppe()
+    {
+        gestoppt_ = true;
+        Verwalte("cupsdisable", Standardschlange);
+    }
+    void Starte()
+    {
+        Verwalte("cupsenable", Standardschlange);
+        gestoppt_ = false;
+    }
+
+    // A failed print: the error box said `text`, the pointer is back, walk mode is off.
+    void ErwarteFehlschlag(const std::function<bool(const QString&)>& text, const char* was)
+    {
+        ASSERT_EQ(plattform.fehler.size(), 1) << plattform.fehler.join(u'\n').toStdString();
+        EXPECT_TRUE(text(plattform.fehler.constFirst())) << was << ": " << plattform.fehler.constFirst().toStdString();
+        plattform.fehler.clear();
+        EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+        plattform.zeiger.clear();
+        EXPECT_FALSE(fenster->Gehmodus());
+        EXPECT_TRUE(plattform.seiten.empty());
+    }
+
     QString ordner_;
+    QString skript_;
+    QString dienst_;
     QStringList vorher_;
+    bool angehalten_ = false;
+    bool abgewiesen_ = false;
+    bool gestoppt_ = false;
 };
+
+// "Systemfehler.  Code: N." with CUPS's status N, and CUPS's description on the next line.
+bool Systemfehler(const QString& text, ipp_status_t status)
+{
+    const QString kopf = QStringLiteral("Systemfehler.  Code: %1.\n").arg(static_cast<int>(status));
+    return text.startsWith(kopf) && text.size() > kopf.size() && !text.mid(kopf.size()).contains(u'\n');
+}
+
+bool IrgendeinSystemfehler(const QString& text)
+{
+    return QRegularExpression(QStringLiteral(R"(\ASystemfehler\.  Code: \d+\.\n[^\n]+\z)")).match(text).hasMatch();
+}
 
 // The page's one image and where it lies, in millimetres from the page's top-left corner,
 // read from poppler's SVG rendering of the page: the image is embedded there as PNG, and its
@@ -67,6 +231,7 @@ protected:
 struct Seitenbild {
     QImage bild;
     QRectF lageMm;
+    QSizeF blattMm;
     int bilder = 0;
 };
 
@@ -74,20 +239,48 @@ Seitenbild LiesSeitenbild(const QString& pdf)
 {
     const QString svg = Ausgabe("pdftocairo", {"-svg", pdf, "-"});
     Seitenbild seite;
+    const double mm = 25.4 / 72.0;
     seite.bilder = static_cast<int>(svg.count(QStringLiteral("<image ")));
+    const QRegularExpression blatt(R"re(<svg [^>]*width="([\d.]+)pt" height="([\d.]+)pt")re");
     const QRegularExpression bild(R"re(<image [^>]*base64,([^"]+)")re");
     const QRegularExpression lage(R"re(<use [^>]*transform="matrix\(([-\d.]+),0,0,([-\d.]+),([-\d.]+),([-\d.]+)\)")re");
+    const auto s = blatt.match(svg);
     const auto b = bild.match(svg);
     const auto l = lage.match(svg);
-    if (!b.hasMatch() || !l.hasMatch())
+    if (!s.hasMatch() || !b.hasMatch() || !l.hasMatch())
         return seite;
+    seite.blattMm = QSizeF(s.captured(1).toDouble() * mm, s.captured(2).toDouble() * mm);
     seite.bild = QImage::fromData(QByteArray::fromBase64(b.captured(1).toLatin1())).convertToFormat(QImage::Format_RGB32);
-    const double mm = 25.4 / 72.0;
     seite.lageMm = QRectF(l.captured(3).toDouble() * mm, l.captured(4).toDouble() * mm,
                           l.captured(1).toDouble() * seite.bild.width() * mm,
                           l.captured(2).toDouble() * seite.bild.height() * mm);
     return seite;
 }
+
+// One page with one image, the picture pixel for pixel, 161.0 mm by 120.2 mm, its top-left
+// corner 10 mm from the printable area's edges, on a sheet of the given size.
+void ErwarteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPointF druckbarAbMm)
+{
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString info = Ausgabe("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
+
+    const Seitenbild seite = LiesSeitenbild(pdf);
+    EXPECT_EQ(seite.bilder, 1);
+    EXPECT_EQ(seite.bild.size(), QSize(684, 516));
+    EXPECT_EQ(seite.bild, bild) << "the picture, pixel for pixel";
+    EXPECT_NEAR(seite.blattMm.width(), blattMm.width(), 0.2);
+    EXPECT_NEAR(seite.blattMm.height(), blattMm.height(), 0.2);
+    const QRectF lage = seite.lageMm;
+    EXPECT_NEAR(lage.left(), druckbarAbMm.x() + 10.0, 0.2);
+    EXPECT_NEAR(lage.top(), druckbarAbMm.y() + 10.0, 0.2);
+    EXPECT_NEAR(lage.width(), 161.0, 0.2);
+    EXPECT_NEAR(lage.height(), 120.2, 0.2);
+}
+
+// The sheets of the two queues: cups-pdf's A4 is 595 by 842 points.
+const QSizeF A4(595 * 25.4 / 72, 842 * 25.4 / 72);
+const QSizeF UsLetter(215.9, 279.4);
 
 } // namespace
 
@@ -131,29 +324,31 @@ TEST_F(FensterTest, DruckenWhileAPageIsHandedOverIsRefused)
     EXPECT_EQ(plattform.seiten.size(), 2u) << "the next click prints again";
 }
 
+TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgain)
+{
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
+    Klicke(fenster->Menschsuche);
+    plattform.waehrendDesDrucks = [] { throw Laufzeitfehler("Ausgewählter Drucker ist ungültig"); };
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.fehler, QStringList{"Ausgewählter Drucker ist ungültig"});
+    plattform.fehler.clear();
+    EXPECT_TRUE(plattform.seiten.empty());
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+    EXPECT_FALSE(fenster->Gehmodus());
+
+    plattform.waehrendDesDrucks = nullptr;
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.seiten.size(), 1u);
+}
+
 TEST_F(DruckerTest, PrintsOnePageWithThePictureInPlace)
 {
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
-    const QString pdf = NeuesPdf();
-    ASSERT_FALSE(pdf.isEmpty());
-
-    const QString info = Ausgabe("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
-
-    const Seitenbild seite = LiesSeitenbild(pdf);
-    EXPECT_EQ(seite.bilder, 1);
-    EXPECT_EQ(seite.bild.size(), QSize(684, 516));
-    EXPECT_EQ(seite.bild, fenster->Bildraster()->Bild()) << "the picture, pixel for pixel";
-
     // The queue declares the whole sheet printable, so the printable area starts at its corner.
-    const QRectF lage = seite.lageMm;
-    EXPECT_NEAR(lage.left(), 10.0, 0.2);
-    EXPECT_NEAR(lage.top(), 10.0, 0.2);
-    EXPECT_NEAR(lage.width(), 161.0, 0.2);
-    EXPECT_NEAR(lage.height(), 120.2, 0.2);
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
 
 TEST_F(DruckerTest, PrintsTheRouteAfterWegsuche)
@@ -172,19 +367,198 @@ TEST_F(DruckerTest, PrintsTheRouteAfterWegsuche)
     EXPECT_EQ(seite, fenster->Bildraster()->Bild());
 }
 
-TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgain)
+TEST_F(DruckerTest, PrintsOnUsLetterWithinThePrintableArea)
+{
+    // PRINTER chooses the default destination, as for lp.
+    const Umgebung drucker("PRINTER", Letterschlange.toLatin1());
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    // 1/4 inch from the left edge, 1/2 inch from the top.
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), UsLetter, {6.35, 12.7});
+}
+
+TEST_F(DruckerTest, TheUsersDefaultAndMediaFromLpoptionsAreUsed)
+{
+    QTemporaryDir heim;
+    ASSERT_TRUE(heim.isValid());
+    ASSERT_TRUE(QDir(heim.path()).mkdir(".cups"));
+    QFile optionen(heim.filePath(".cups/lpoptions"));
+    ASSERT_TRUE(optionen.open(QIODevice::WriteOnly));
+    optionen.write("Default QuirlbahnPDF media=na_letter_8.5x11in\n");
+    optionen.close();
+    const Umgebung zuhause("HOME", QFile::encodeName(heim.path()));
+
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    // The A4 queue on the user's US Letter, of which it can print every point.
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), UsLetter, {0, 0});
+}
+
+TEST_F(DruckerTest, AQueueThatRejectsJobsIsReportedAndNothingIsPrinted)
+{
+    WeisAb();
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
+    Klicke(fenster->Menschsuche);
+    Klicke(fenster->Drucken);
+    // CUPS's reason names the queue, in whatever language it speaks.
+    ErwarteFehlschlag(
+        [](const QString& text) {
+            return Systemfehler(text, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) && text.contains(Standardschlange);
+        },
+        "the queue's refusal");
+    KeinNeuesPdf();
+
+    NimmAn();
+    Klicke(fenster->Drucken);
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
+}
+
+TEST_F(DruckerTest, WithTheSchedulerStoppedTheSystemErrorIsShownAndAfterItsStartTheNextClickPrints)
 {
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
-    plattform.waehrendDesDrucks = [] { throw Laufzeitfehler("Ausgewählter Drucker ist ungültig"); };
+    Dienst("pause");
     Klicke(fenster->Drucken);
-    EXPECT_EQ(plattform.fehler, QStringList{"Ausgewählter Drucker ist ungültig"});
-    plattform.fehler.clear();
-    EXPECT_TRUE(plattform.seiten.empty());
-    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
-    EXPECT_FALSE(fenster->Gehmodus());
+    ErwarteFehlschlag([](const QString& text) { return Systemfehler(text, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE); },
+                      "the unreachable scheduler");
 
-    plattform.waehrendDesDrucks = nullptr;
+    Dienst("resume");
+    KeinNeuesPdf();
     Klicke(fenster->Drucken);
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
+}
+
+TEST_F(DruckerTest, AStoppedPrinterThatAcceptsJobsKeepsThePageInItsQueue)
+{
+    Stoppe();
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+    EXPECT_TRUE(Wartet()) << "the job waits in the queue";
+    EXPECT_EQ(Pdfs(), vorher_);
+
+    Starte();
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
+}
+
+TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCancelled)
+{
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
+    Klicke(fenster->Menschsuche);
+    int stuecke = 0;
+    plattform.waehrendDerUebergabe = [&] {
+        if (stuecke++ == 0) {
+            Dienst("pause");
+            Dienst("resume");
+        }
+    };
+    Klicke(fenster->Drucken);
+    ErwarteFehlschlag(IrgendeinSystemfehler, "the broken connection");
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+
+    plattform.waehrendDerUebergabe = nullptr;
+    Klicke(fenster->Drucken);
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
+}
+
+TEST_F(DruckerTest, AnErrorWhileEventsAreHandledDuringTheHandOverCancelsTheJob)
+{
+    Klicke(fenster->Baue);
+    plattform.waehrendDerUebergabe = [] { throw Laufzeitfehler("Integerüberlauf"); };
+    Klicke(fenster->Drucken);
+    ErwarteFehlschlag([](const QString& text) { return text == "Integerüberlauf"; }, "the error on the way");
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
+}
+
+TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
+{
+    Klicke(fenster->Baue);
+    const QImage gedruckt = fenster->Bildraster()->Bild().copy();
+    int stuecke = 0;
+    // Clicks that arrive while the page is on its way: they wait for the window to handle its
+    // events, which it does between the pieces of the page.
+    plattform.waehrendDerUebergabe = [&] {
+        if (stuecke++ == 0) {
+            KlickeSpaeter(fenster->Baue);
+            KlickeSpaeter(fenster->Drucken);
+        }
+    };
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
+    plattform.fehler.clear();
+    EXPECT_NE(fenster->Bildraster()->Bild(), gedruckt) << "Konstruiere built a new maze meanwhile";
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "beschäftigt", "normal", "normal"}));
+    ErwarteSeite(NeuesPdf(), gedruckt, A4, {0, 0});
     EXPECT_EQ(plattform.seiten.size(), 1u);
+}
+
+TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
+{
+    Klicke(fenster->Baue);
+    int stuecke = 0;
+    plattform.waehrendDerUebergabe = [&] {
+        if (stuecke++ == 0)
+            KlickeSpaeter(fenster->Drucken);
+    };
+    // The box handles events in a loop of its own until the user closes it: here until the
+    // first page has arrived, or half a minute has passed.
+    bool angekommen = false;
+    plattform.waehrendDerFehlermeldung = [&] {
+        QEventLoop box;
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            angekommen = Pdfs() != vorher_;
+            if (angekommen)
+                box.quit();
+        });
+        blick.start(50);
+        QTimer::singleShot(30000, &box, &QEventLoop::quit);
+        box.exec();
+    };
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
+    plattform.fehler.clear();
+    EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
+}
+
+TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndThePageIsPrinted)
+{
+    Klicke(fenster->Baue);
+    const QImage gedruckt = fenster->Bildraster()->Bild().copy();
+    int stuecke = 0;
+    // The window manager's close, arriving while the page is on its way.
+    plattform.waehrendDerUebergabe = [&] {
+        if (stuecke++ == 0)
+            SchliesseSpaeter(fenster.get());
+    };
+    // As in the program: the event loop runs until the last window is closed.
+    QApplication::setQuitOnLastWindowClosed(true);
+    bool geschlossen = false;
+    QTimer::singleShot(0, fenster.get(), [&] {
+        Klicke(fenster->Drucken);
+        geschlossen = !fenster->isVisible();
+    });
+    bool zuLange = false;
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        zuLange = true;
+        QCoreApplication::exit(1);
+    });
+    wache.start(60000);
+    const int ende = QApplication::exec();
+    EXPECT_FALSE(zuLange) << "the program did not end";
+    EXPECT_EQ(ende, 0);
+    EXPECT_TRUE(geschlossen) << "the window closed while the page was handed over";
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    ErwarteSeite(NeuesPdf(), gedruckt, A4, {0, 0});
 }

@@ -5,9 +5,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 void FensterTest::SetUp()
 {
@@ -27,6 +36,72 @@ void FensterTest::TearDown()
 void FensterTest::Klicke(QPushButton* knopf)
 {
     QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+void FensterTest::KlickeSpaeter(QPushButton* knopf)
+{
+    const QPoint mitte = knopf->rect().center();
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        const QPointF aufDemSchirm = knopf->mapToGlobal(QPointF(mitte));
+        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonPress, QPointF(mitte), aufDemSchirm,
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(mitte), aufDemSchirm,
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        return;
+    }
+    // Through the X server to the window, which reads them with the rest of its input.
+    xcb_connection_t* verbindung = x11->connection();
+    QWidget* fenster = knopf->window();
+    const auto ziel = static_cast<xcb_window_t>(fenster->winId());
+    const QPoint imFenster = knopf->mapTo(fenster, mitte);
+    const QPoint aufDemSchirm = knopf->mapToGlobal(mitte);
+    for (const std::uint8_t art : {std::uint8_t{XCB_BUTTON_PRESS}, std::uint8_t{XCB_BUTTON_RELEASE}}) {
+        xcb_button_press_event_t ereignis{};
+        ereignis.response_type = art;
+        ereignis.detail = 1;
+        ereignis.time = XCB_CURRENT_TIME;
+        ereignis.root = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+        ereignis.event = ziel;
+        ereignis.child = XCB_NONE;
+        ereignis.root_x = static_cast<std::int16_t>(aufDemSchirm.x());
+        ereignis.root_y = static_cast<std::int16_t>(aufDemSchirm.y());
+        ereignis.event_x = static_cast<std::int16_t>(imFenster.x());
+        ereignis.event_y = static_cast<std::int16_t>(imFenster.y());
+        ereignis.state = art == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
+        ereignis.same_screen = 1;
+        // No event mask: the event goes to the client that made the window, this one.
+        xcb_send_event(verbindung, 0, ziel, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ereignis));
+    }
+    // When the server's answer to a request arrives, it has sent both events on.
+    std::free(xcb_get_input_focus_reply(verbindung, xcb_get_input_focus(verbindung), nullptr));
+}
+
+void FensterTest::SchliesseSpaeter(QWidget* fenster)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        QCoreApplication::postEvent(fenster->windowHandle(), new QCloseEvent);
+        return;
+    }
+    // The window manager's request, WM_DELETE_WINDOW, as its close button sends it.
+    xcb_connection_t* verbindung = x11->connection();
+    const auto atom = [verbindung](const char* name) {
+        xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(
+            verbindung, xcb_intern_atom(verbindung, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t wert = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(antwort);
+        return wert;
+    };
+    xcb_client_message_event_t ereignis{};
+    ereignis.response_type = XCB_CLIENT_MESSAGE;
+    ereignis.format = 32;
+    ereignis.window = static_cast<xcb_window_t>(fenster->winId());
+    ereignis.type = atom("WM_PROTOCOLS");
+    ereignis.data.data32[0] = atom("WM_DELETE_WINDOW");
+    ereignis.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(verbindung, 0, ereignis.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ereignis));
+    std::free(xcb_get_input_focus_reply(verbindung, xcb_get_input_focus(verbindung), nullptr));
 }
 
 void FensterTest::Tippe(SpinFeld* feld, const QString& text)

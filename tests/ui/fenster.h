@@ -23,6 +23,11 @@ protected:
 
     // Clicks a button with the mouse, as the user does: the focus moves to it first.
     void Klicke(QPushButton* knopf);
+    // The same click through the window system: it waits with the window's other input until
+    // the window next handles its events.
+    static void KlickeSpaeter(QPushButton* knopf);
+    // The window manager's close, which arrives the same way.
+    static void SchliesseSpaeter(QWidget* fenster);
     // Puts the focus into a field, selects its text and types over it.
     void Tippe(SpinFeld* feld, const QString& text);
     // Moves the focus away from a field, which corrects its value.

@@ -1,5 +1,5 @@
-// Test main that points Qt's print support at the scheduler without a default printer, before
-// anything asks CUPS for its printers.
+// Test main that points libcups at the scheduler without a default printer, before anything
+// asks CUPS for its printers.
 #include <QApplication>
 
 #include <gtest/gtest.h>

@@ -40,7 +40,7 @@ bench:
 	@scripts/install-deps.sh bench
 	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRLBAHN_TESTS=OFF -DQUIRLBAHN_BENCH=ON
 	@cmake --build $(BENCH_BUILD)
-	@$(BENCH_BUILD)/bench/quirlbahn_bench
+	@scripts/run-bench.sh $(BENCH_BUILD)
 
 clean:
 	rm -rf build

@@ -20,6 +20,19 @@ std::vector<Paar>& Paare()
     return paare;
 }
 
+struct Grenze {
+    std::string name;
+    std::string zaehler;
+    double grenze;
+    std::string einheit;
+};
+
+std::vector<Grenze>& Grenzen()
+{
+    static std::vector<Grenze> grenzen;
+    return grenzen;
+}
+
 // Keeps each benchmark's time per iteration, the median where it was repeated, while the
 // console reporter prints as usual.
 class Sammler final : public benchmark::ConsoleReporter {
@@ -29,14 +42,27 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
                 zeiten[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                Zaehler(run);
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 zeiten[run.run_name.str()] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "max") {
+                Zaehler(run);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> zeiten;
+    // The counters of single runs, or their largest value over the repetitions.
+    std::map<std::string, std::map<std::string, double>> zaehler;
+
+private:
+    void Zaehler(const Run& run)
+    {
+        for (const auto& [name, wert] : run.counters)
+            zaehler[run.run_name.str()][name] = wert.value;
+    }
 };
 
 } // namespace
@@ -49,6 +75,12 @@ bool MissGegen(const std::string& name, const std::string& boden, double ziel)
 bool MissGegen(const std::string& name, const std::vector<std::string>& boeden, double ziel)
 {
     Paare().push_back({name, boeden, ziel});
+    return true;
+}
+
+bool MissHoechstens(const std::string& name, const std::string& zaehler, double grenze, const std::string& einheit)
+{
+    Grenzen().push_back({name, zaehler, grenze, einheit});
     return true;
 }
 
@@ -95,6 +127,17 @@ int LaufeMitVerhaeltnissen(int argc, char** argv)
         const double verhaeltnis = gemessen->second / boden;
         std::printf("%-44s %-44s %7.2fx %5.1fx%s\n", paar.name.c_str(), namen.c_str(), verhaeltnis, paar.ziel,
                     verhaeltnis <= paar.ziel ? "" : "  over the goal");
+    }
+    for (const Grenze& grenze : Grenzen()) {
+        const auto lauf = sammler.zaehler.find(grenze.name);
+        if (lauf == sammler.zaehler.end())
+            continue;
+        const auto wert = lauf->second.find(grenze.zaehler);
+        if (wert == lauf->second.end())
+            continue;
+        std::printf("%s %s: %.2f %s at most, goal %.0f %s%s\n", grenze.name.c_str(), grenze.zaehler.c_str(),
+                    wert->second, grenze.einheit.c_str(), grenze.grenze, grenze.einheit.c_str(),
+                    wert->second <= grenze.grenze ? "" : "  over the goal");
     }
     return 0;
 }

@@ -1,4 +1,5 @@
-// Pairs each benchmark with its floor and prints the ratio of their times after the run.
+// Pairs each benchmark with its floor and prints the ratio of their times after the run, and
+// the counters that have a limit beside it.
 #pragma once
 
 #include <string>
@@ -8,5 +9,8 @@
 // several floors, with the ratio it should stay within.
 bool MissGegen(const std::string& name, const std::string& boden, double ziel);
 bool MissGegen(const std::string& name, const std::vector<std::string>& boeden, double ziel);
+// Records that counter `zaehler` of benchmark `name` should stay at most `grenze` (in `einheit`)
+// in every repetition; the largest value is printed after the run.
+bool MissHoechstens(const std::string& name, const std::string& zaehler, double grenze, const std::string& einheit);
 
 int LaufeMitVerhaeltnissen(int argc, char** argv);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build, with a private CUPS scheduler of its own for the print
+# benchmark, which is skipped with a message where none can run (not root, or CUPS missing).
+# Usage: scripts/run-bench.sh BUILD_DIR [BENCHMARK_ARGUMENTS...]
+set -euo pipefail
+
+build_dir=${1:?usage: $0 BUILD_DIR [BENCHMARK_ARGUMENTS...]}
+shift
+hier=$(cd "$(dirname "$0")" && pwd)
+
+druck_dir=
+aufraeumen() {
+    if [ -n "$druck_dir" ]; then
+        "$hier/print-queue.sh" stop "$druck_dir/mit" >/dev/null 2>&1 || true
+        rm -rf "$druck_dir"
+    fi
+    return 0
+}
+trap aufraeumen EXIT
+
+druck_dir=$(mktemp -d /tmp/quirlbahn-bench.XXXXXX)
+chmod a+x "$druck_dir" # the filters run as the lp user and must reach the spool below
+unset PRINTER LPDEST
+if umgebung=$("$hier/print-queue.sh" start "$druck_dir/mit" 2>"$druck_dir/fehler"); then
+    eval "$umgebung"
+    # The printer holds the jobs: the scheduler accepts them as from a running one, but runs
+    # no filter that would compete with the measurement.
+    PATH=$PATH:/usr/sbin cupsdisable QuirlbahnPDF
+else
+    echo "No private print queue ($(tail -n 1 "$druck_dir/fehler")); the Drucken benchmark is skipped." >&2
+    unset CUPS_SERVER QUIRLBAHN_PDF_DIR
+fi
+
+"$build_dir/bench/quirlbahn_bench" "$@"

@@ -19,6 +19,7 @@
 #include <cups/cups.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-QFont Programmschrift(int pixel, QFont::HintingPreference hinting)
+QFont Programmschrift(int pixel)
 {
     static const bool geladen = [] {
         QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/QuirlbahnSans.ttf"));
@@ -21,17 +21,17 @@ QFont Programmschrift(int pixel, QFont::HintingPreference hinting)
     // bitmap faces the layout was made with. An explicit hinting preference likewise
     // overrides the desktop's hint style.
     schrift.setStyleStrategy(QFont::NoAntialias);
-    schrift.setHintingPreference(hinting);
+    schrift.setHintingPreference(QFont::PreferFullHinting);
     return schrift;
 }
 
 } // namespace
 
-QFont Bildschrift() { return Programmschrift(11, QFont::PreferFullHinting); }
+QFont Bildschrift() { return Programmschrift(11); }
 
 QFont Beschriftungsschrift(int pixel)
 {
-    QFont schrift = Programmschrift(pixel, QFont::PreferFullHinting);
+    QFont schrift = Programmschrift(pixel);
     schrift.setBold(true);
     schrift.setStretch(86);
     return schrift;

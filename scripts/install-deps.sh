@@ -5,7 +5,7 @@
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
 
-build=(cmake g++ ninja-build qt6-base-dev)
+build=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n)
 case "${1:-build}" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core

@@ -34,6 +34,13 @@ QLabel* Beschriftung(const QString& text, int links, int oben, QWidget* eltern)
     return label;
 }
 
+// The label names its field, for screen readers too; its text has no shortcut letter.
+void Benenne(QLabel* label, SpinFeld* feld)
+{
+    label->setBuddy(feld);
+    feld->setAccessibleName(label->text());
+}
+
 QPushButton* Knopf(const QString& text, const QRect& lage, int pixel, QWidget* eltern)
 {
     auto* knopf = new QPushButton(text, eltern);
@@ -50,6 +57,7 @@ QGroupBox* Seitenwahl(const QString& titel, const QRect& lage, int gewaehlt, QBu
     auto* gruppe = new QGroupBox(titel, eltern);
     gruppe->setFont(Beschriftungsschrift(12));
     gruppe->setGeometry(lage);
+    gruppe->setAccessibleName(titel);
     knoepfe = new QButtonGroup(gruppe);
     const QString seiten[] = {QStringLiteral("Oben"), QStringLiteral("Rechts"), QStringLiteral("Unten "),
                               QStringLiteral("Links")};
@@ -98,12 +106,13 @@ TIrrgarten::~TIrrgarten() = default;
 
 void TIrrgarten::BaueSteuerelemente()
 {
-    Beschriftung(QStringLiteral("Länge"), 735, 26, this);
-    Beschriftung(QStringLiteral("Breite"), 738, 59, this);
-    Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
+    QLabel* laenge = Beschriftung(QStringLiteral("Länge"), 735, 26, this);
+    QLabel* breite = Beschriftung(QStringLiteral("Breite"), 738, 59, this);
+    QLabel* gang = Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
 
     Bild = new Bildflaeche(this);
     Bild->setGeometry(13, 21, Raster::StandardBreite, Raster::StandardHoehe);
+    Bild->setAccessibleName(QStringLiteral("Irrgarten"));
 
     EditLaenge = new SpinFeld(plattform_, 2, 200, 1, 3, 30, this);
     EditLaenge->setGeometry(779, 20, 46, 22);
@@ -114,6 +123,9 @@ void TIrrgarten::BaueSteuerelemente()
     EditGang->setGeometry(779, 85, 38, 22);
     for (SpinFeld* feld : {EditLaenge, EditBreite, EditGang})
         feld->setFont(Beschriftungsschrift(12));
+    Benenne(laenge, EditLaenge);
+    Benenne(breite, EditBreite);
+    Benenne(gang, EditGang);
     EingangWahl = Seitenwahl(QStringLiteral("Eingang"), {714, 131, 92, 85}, 0, eingangKnoepfe_, this);
     AusgangWahl = Seitenwahl(QStringLiteral("Ausgang"), {714, 229, 92, 85}, 2, ausgangKnoepfe_, this);
     Wegsuche = Knopf(QStringLiteral("Wegsuche"), {727, 372, 74, 26}, 11, this);
@@ -137,6 +149,7 @@ void TIrrgarten::FormCreate()
     Drucken->setEnabled(false);
     Menschsuche->setEnabled(false);
     SetzeGehmodus(false);
+    BeschreibeBild({});
 }
 
 void TIrrgarten::EditGangChange()

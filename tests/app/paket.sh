@@ -16,7 +16,7 @@ titel='Quirlbahn - Generator'
 
 fehlend=()
 for befehl in dpkg-buildpackage dh lintian dpkg-deb readelf desktop-file-validate appstreamcli \
-    Xvfb xwininfo timeout git; do
+    Xvfb xwininfo timeout; do
     command -v "$befehl" >/dev/null 2>&1 || fehlend+=("$befehl")
 done
 if [ ${#fehlend[@]} -gt 0 ]; then
@@ -33,7 +33,7 @@ schritt() { printf '\n== %s\n' "$*"; }
 
 schritt "dpkg-buildpackage in a clean copy of $quelle"
 start=$SECONDS
-if ! deb=$(timeout 1200 "$quelle/scripts/build-deb.sh" "$tmp/bau" 2>"$tmp/bau.log"); then
+if ! deb=$(timeout 600 "$quelle/scripts/build-deb.sh" "$tmp/bau" 2>"$tmp/bau.log"); then
     tail -n 60 "$tmp/bau.log"
     echo "the package build failed (the log's end above)" >&2
     exit 1
@@ -51,7 +51,7 @@ for datei in "$quelle"/debian/*lintian-overrides "$quelle"/debian/source/lintian
         exit 1
     fi
 done
-timeout 600 lintian --fail-on error,warning --display-info --pedantic "$changes"
+timeout 300 lintian --fail-on error,warning --display-info --pedantic "$changes"
 echo "lintian: nothing at error or warning level"
 
 schritt "contents of $(basename "$deb")"

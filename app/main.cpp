@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication anwendung(argc, argv);
     LadeQtTexte(anwendung);
+    // Ties the window to its desktop entry (the Wayland app ID, the X11 desktop file hint).
+    QApplication::setDesktopFileName(QStringLiteral(QUIRLBAHN_ID));
     QtPlattform plattform;
     TIrrgarten irrgarten(plattform);
     irrgarten.show();

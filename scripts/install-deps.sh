@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|test|bench
+# Usage: scripts/install-deps.sh build|test|bench|deb
 # The tests also run in German with other fonts, as the program's users have them: `test`
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
 
 build=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n)
+# make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
+deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils libcups2-dev)
 case "${1:-build}" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
-      fonts-noto-core fonts-liberation2 locales clang libclang-rt-14-dev) ;;
+      fonts-noto-core fonts-liberation2 locales clang libclang-rt-14-dev
+      "${deb[@]}" x11-utils) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev) ;;
-*) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+deb) pakete=("${build[@]}" "${deb[@]}") ;;
+*) echo "usage: $0 build|test|bench|deb" >&2; exit 2 ;;
 esac
 
 fehlend=()

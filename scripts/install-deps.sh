@@ -8,7 +8,8 @@ set -euo pipefail
 build=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n)
 # make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
 deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils libcups2-dev)
-case "${1:-build}" in
+ziel=${1:-build}
+case "$ziel" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
       fonts-noto-core fonts-liberation2 locales clang libclang-rt-14-dev
@@ -25,7 +26,7 @@ for paket in "${pakete[@]}"; do
 done
 # locale -a names the UTF-8 locales in its own spelling, de_DE.utf8.
 deutsch_fehlt=no
-if [ "$1" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [ "$ziel" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     deutsch_fehlt=yes
 fi
 [ ${#fehlend[@]} -eq 0 ] && [ "$deutsch_fehlt" = no ] && exit 0

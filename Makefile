@@ -1,6 +1,7 @@
 # make run: build and start the program. make test: build under the sanitizers, run every test.
 # make bench: build optimised, run the benchmarks. make soak: a long random session against
-# the window. make fuzz: the libFuzzer targets, long. Each installs what is missing first.
+# the window. make fuzz: the libFuzzer targets, long. make deb: the Debian package in build/.
+# Each installs what is missing first.
 
 TEST_BUILD := build/test
 RELEASE_BUILD := build/release
@@ -10,7 +11,7 @@ FUZZ_BUILD := build/fuzz
 SOAK_SECONDS ?= 300
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-build bench soak fuzz clean
+.PHONY: run test test-build bench soak fuzz deb clean
 
 run:
 	@scripts/install-deps.sh build
@@ -41,6 +42,11 @@ bench:
 	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRLBAHN_TESTS=OFF -DQUIRLBAHN_BENCH=ON
 	@cmake --build $(BENCH_BUILD)
 	@scripts/run-bench.sh $(BENCH_BUILD)
+
+# dpkg-buildpackage in a copy of the tree under build/, which writes build/quirlbahn_*.deb.
+deb:
+	@scripts/install-deps.sh deb
+	@scripts/build-deb.sh build
 
 clean:
 	rm -rf build

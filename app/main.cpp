@@ -1,11 +1,15 @@
 #include "ui/irrgarten.h"
 #include "ui/qt_plattform.h"
+#include "ui/qt_texte.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication anwendung(argc, argv);
+    LadeQtTexte(anwendung);
+    // Ties the window to its desktop entry (the Wayland app ID, the X11 desktop file hint).
+    QApplication::setDesktopFileName(QStringLiteral(QUIRLBAHN_ID));
     QtPlattform plattform;
     TIrrgarten irrgarten(plattform);
     irrgarten.show();

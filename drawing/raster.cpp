@@ -1,12 +1,11 @@
 #include "raster.h"
 
+#include "schrift.h"
+
 #include "core/fehler.h"
 
-#include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <QString>
 
 #include <algorithm>
@@ -18,14 +17,6 @@ namespace {
 __extension__ using Breit = __int128;
 
 QRgb Rgb(Farbe farbe) { return qRgb(farbe.rot, farbe.gruen, farbe.blau); }
-
-// The picture's own font: the platform's sans-serif at 8 points.
-QFont Bildschrift()
-{
-    QFont schrift(QStringLiteral("Sans Serif"), 8);
-    schrift.setStyleHint(QFont::SansSerif);
-    return schrift;
-}
 
 } // namespace
 
@@ -148,7 +139,9 @@ void Raster::SchreibeText(std::int32_t x, std::int32_t y, std::string_view text)
     const QFontMetrics masse(schrift, &bild);
     QPainter maler(&bild);
     maler.setFont(schrift);
-    maler.fillRect(QRect(x, y, masse.horizontalAdvance(inhalt), masse.height()), QColor(Rgb(pinsel_)));
-    maler.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    maler.fillRect(QRect(x, y, masse.horizontalAdvance(inhalt), BildschriftZeile), QColor(Rgb(pinsel_)));
+    // Black, the classic window-text colour, and not the desktop's: a dark theme's light text
+    // would vanish on the white picture, on screen and on paper.
+    maler.setPen(QColor(Rgb(Farben::Schwarz)));
     maler.drawText(QPoint(x, y + masse.ascent()), inhalt);
 }

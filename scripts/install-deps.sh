@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|test|bench
+# Usage: scripts/install-deps.sh build|test|bench|deb
+# The tests also run in German with other fonts, as the program's users have them: `test`
+# brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
 
-build=(cmake g++ ninja-build qt6-base-dev libcups2-dev)
-case "${1:-build}" in
+build=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n libcups2-dev)
+# make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
+deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils libcups2-dev)
+ziel=${1:-build}
+case "$ziel" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
-      clang libclang-rt-14-dev) ;;
+      fonts-noto-core fonts-liberation2 locales clang libclang-rt-14-dev
+      "${deb[@]}" x11-utils) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
-*) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+deb) pakete=("${build[@]}" "${deb[@]}") ;;
+*) echo "usage: $0 build|test|bench|deb" >&2; exit 2 ;;
 esac
 
 fehlend=()
@@ -17,24 +24,39 @@ for paket in "${pakete[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$paket" 2>/dev/null || true)
     [ "$status" = installed ] || fehlend+=("$paket")
 done
-[ ${#fehlend[@]} -eq 0 ] && exit 0
+# locale -a names the UTF-8 locales in its own spelling, de_DE.utf8.
+deutsch_fehlt=no
+if [ "$ziel" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    deutsch_fehlt=yes
+fi
+[ ${#fehlend[@]} -eq 0 ] && [ "$deutsch_fehlt" = no ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     als=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     als=(sudo)
 else
-    echo "Missing Debian packages: ${fehlend[*]}" >&2
-    echo "Install them as root: apt-get install ${fehlend[*]}" >&2
+    [ ${#fehlend[@]} -eq 0 ] || {
+        echo "Missing Debian packages: ${fehlend[*]}" >&2
+        echo "Install them as root: apt-get install ${fehlend[*]}" >&2
+    }
+    [ "$deutsch_fehlt" = no ] || echo "Missing locale de_DE.UTF-8: generate it as root: localedef -i de_DE -c -f UTF-8 de_DE.UTF-8" >&2
     exit 1
 fi
 
-echo "Installing: ${fehlend[*]}"
-export DEBIAN_FRONTEND=noninteractive
-if ! "${als[@]}" apt-get install -y -q "${fehlend[@]}"; then
-    "${als[@]}" apt-get update -q
-    "${als[@]}" apt-get install -y -q "${fehlend[@]}" || {
-        echo "Could not install: ${fehlend[*]}" >&2
-        exit 1
-    }
+if [ ${#fehlend[@]} -gt 0 ]; then
+    echo "Installing: ${fehlend[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! "${als[@]}" apt-get install -y -q "${fehlend[@]}"; then
+        "${als[@]}" apt-get update -q
+        "${als[@]}" apt-get install -y -q "${fehlend[@]}" || {
+            echo "Could not install: ${fehlend[*]}" >&2
+            exit 1
+        }
+    fi
+fi
+
+if [ "$deutsch_fehlt" = yes ]; then
+    echo "Generating the locale de_DE.UTF-8"
+    "${als[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi

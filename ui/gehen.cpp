@@ -18,6 +18,7 @@ void TIrrgarten::MenschsucheClick()
     mensch = {start.x, start.y, zustand.EingangZeile, zustand.EingangSpalte};
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
     Bild->update();
+    BeschreibeBild({.weg = false, .mensch = true});
     SetzeGehmodus(true);
 }
 
@@ -50,6 +51,7 @@ void TIrrgarten::FormKeyDown(int taste)
     }
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
     Bild->update();
+    BeschreibeBild(bildinhalt_);
 
     if (mensch.Spalte == zustand.AusgangSpalte && mensch.Zeile == zustand.AusgangZeile)
         plattform_.Information(this, QStringLiteral("Prima, du hast das Ziel erreicht!"));

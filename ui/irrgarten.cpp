@@ -5,6 +5,7 @@
 #include "spinfeld.h"
 
 #include "core/fehler.h"
+#include "drawing/schrift.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,34 +23,28 @@
 
 namespace {
 
-// The platform's sans-serif, bold, at a character height in pixels. Linux sans-serif faces
-// run wider than the narrow face the layout's sizes were made for, so the letters are set a
-// little condensed; otherwise "Konstruiere" would not fit its button.
-QFont Schrift(int pixel)
-{
-    QFont schrift(QStringLiteral("Sans Serif"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setBold(true);
-    schrift.setPixelSize(pixel);
-    schrift.setStretch(86);
-    return schrift;
-}
-
 const QColor Fenstergruen(0, 128, 0);
 
 QLabel* Beschriftung(const QString& text, int links, int oben, QWidget* eltern)
 {
     auto* label = new QLabel(text, eltern);
-    label->setFont(Schrift(12));
+    label->setFont(Beschriftungsschrift(12));
     label->adjustSize();
     label->move(links, oben);
     return label;
 }
 
+// The label names its field, for screen readers too; its text has no shortcut letter.
+void Benenne(QLabel* label, SpinFeld* feld)
+{
+    label->setBuddy(feld);
+    feld->setAccessibleName(label->text());
+}
+
 QPushButton* Knopf(const QString& text, const QRect& lage, int pixel, QWidget* eltern)
 {
     auto* knopf = new QPushButton(text, eltern);
-    knopf->setFont(Schrift(pixel));
+    knopf->setFont(Beschriftungsschrift(pixel));
     knopf->setGeometry(lage);
     knopf->setAutoDefault(false);
     return knopf;
@@ -60,14 +55,15 @@ QGroupBox* Seitenwahl(const QString& titel, const QRect& lage, int gewaehlt, QBu
                       QWidget* eltern)
 {
     auto* gruppe = new QGroupBox(titel, eltern);
-    gruppe->setFont(Schrift(12));
+    gruppe->setFont(Beschriftungsschrift(12));
     gruppe->setGeometry(lage);
+    gruppe->setAccessibleName(titel);
     knoepfe = new QButtonGroup(gruppe);
     const QString seiten[] = {QStringLiteral("Oben"), QStringLiteral("Rechts"), QStringLiteral("Unten "),
                               QStringLiteral("Links")};
     for (int i = 0; i < 4; ++i) {
         auto* knopf = new QRadioButton(seiten[i], gruppe);
-        knopf->setFont(Schrift(12));
+        knopf->setFont(Beschriftungsschrift(12));
         knopf->setGeometry(8, 15 + i * 17, lage.width() - 12, 17);
         knoepfe->addButton(knopf, i);
     }
@@ -110,12 +106,13 @@ TIrrgarten::~TIrrgarten() = default;
 
 void TIrrgarten::BaueSteuerelemente()
 {
-    Beschriftung(QStringLiteral("Länge"), 735, 26, this);
-    Beschriftung(QStringLiteral("Breite"), 738, 59, this);
-    Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
+    QLabel* laenge = Beschriftung(QStringLiteral("Länge"), 735, 26, this);
+    QLabel* breite = Beschriftung(QStringLiteral("Breite"), 738, 59, this);
+    QLabel* gang = Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
 
     Bild = new Bildflaeche(this);
     Bild->setGeometry(13, 21, Raster::StandardBreite, Raster::StandardHoehe);
+    Bild->setAccessibleName(QStringLiteral("Irrgarten"));
 
     EditLaenge = new SpinFeld(plattform_, 2, 200, 1, 3, 30, this);
     EditLaenge->setGeometry(779, 20, 46, 22);
@@ -125,7 +122,10 @@ void TIrrgarten::BaueSteuerelemente()
     EditGang = new SpinFeld(plattform_, 3, 17, 2, 2, 9, this);
     EditGang->setGeometry(779, 85, 38, 22);
     for (SpinFeld* feld : {EditLaenge, EditBreite, EditGang})
-        feld->setFont(Schrift(12));
+        feld->setFont(Beschriftungsschrift(12));
+    Benenne(laenge, EditLaenge);
+    Benenne(breite, EditBreite);
+    Benenne(gang, EditGang);
     EingangWahl = Seitenwahl(QStringLiteral("Eingang"), {714, 131, 92, 85}, 0, eingangKnoepfe_, this);
     AusgangWahl = Seitenwahl(QStringLiteral("Ausgang"), {714, 229, 92, 85}, 2, ausgangKnoepfe_, this);
     Wegsuche = Knopf(QStringLiteral("Wegsuche"), {727, 372, 74, 26}, 11, this);
@@ -149,6 +149,7 @@ void TIrrgarten::FormCreate()
     Drucken->setEnabled(false);
     Menschsuche->setEnabled(false);
     SetzeGehmodus(false);
+    BeschreibeBild({});
 }
 
 void TIrrgarten::EditGangChange()

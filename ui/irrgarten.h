@@ -83,12 +83,19 @@ private:
     // The whole picture filled white, as "Konstruiere" and "Menschsuche" start.
     Raster& LeereZeichenflaeche();
     void SetzeGehmodus(bool an) { gehmodus_ = an; }
+    // What is drawn on the picture besides the walls, for its accessible description.
+    struct Bildinhalt {
+        bool weg = false;
+        bool mensch = false;
+    };
+    void BeschreibeBild(Bildinhalt inhalt);
 
     Plattform& plattform_;
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
     std::optional<Raster> raster_;
     bool gehmodus_ = false;
     bool druckLaeuft_ = false;
+    Bildinhalt bildinhalt_;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;
 };

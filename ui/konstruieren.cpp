@@ -31,4 +31,5 @@ void TIrrgarten::BaueClick()
     Drucken->setEnabled(true);
     Menschsuche->setEnabled(true);
     SetzeGehmodus(false);
+    BeschreibeBild({});
 }

@@ -11,6 +11,7 @@ void TIrrgarten::WegsucheClick()
 {
     SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex());
     Bild->update();
+    BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
     Wegsuche->setEnabled(false);
     SetzeGehmodus(false);
 }

@@ -1,7 +1,14 @@
 #include "drawing/raster.h"
+#include "drawing/schrift.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -92,26 +99,67 @@ TEST(Raster, FillAndPixelClipToThePicture)
     EXPECT_EQ(raster.Pixel(3, 4), Farben::Schwarz);
 }
 
-TEST(Raster, TextLiesBelowAndRightOfItsCornerOnTheBrushColour)
+// The label's box: from its corner, one line of the picture's face high and one text
+// advance wide, on the brush colour, the letter in solid black pixels without smoothing.
+TEST(Raster, TextLiesInABoxOfOneLineOnTheBrushColour)
 {
     Raster raster;
     raster.PinselFarbe(Farben::Gruen); // a visible background, to see where the box lies
     raster.SchreibeText(100, 200, "S");
     const Punkte punkte = Gesetzt(raster);
     ASSERT_FALSE(punkte.empty());
-    int dunkel = 0;
+    int links = INT_MAX, oben = INT_MAX, rechts = INT_MIN, unten = INT_MIN, schwarz = 0;
     for (const auto& [x, y] : punkte) {
-        EXPECT_GE(x, 100);
-        EXPECT_GE(y, 200);
-        EXPECT_LT(x, 100 + 20);
-        EXPECT_LT(y, 200 + 20);
+        links = std::min(links, x);
+        oben = std::min(oben, y);
+        rechts = std::max(rechts, x);
+        unten = std::max(unten, y);
         const Farbe f = raster.Pixel(x, y);
-        if (f.rot + f.gruen + f.blau < 100 && !(f == Farben::Gruen))
-            ++dunkel;
+        EXPECT_TRUE(f == Farben::Gruen || f == Farben::Schwarz) << x << ", " << y << " is neither";
+        schwarz += f == Farben::Schwarz;
     }
-    EXPECT_EQ(raster.Pixel(100, 200), Farben::Gruen) << "the background starts at the corner";
-    EXPECT_GT(dunkel, 3) << "the letter is drawn in the dark window-text colour";
+    EXPECT_EQ(links, 100);
+    EXPECT_EQ(oben, 200);
+    EXPECT_EQ(unten - oben + 1, BildschriftZeile);
+    EXPECT_EQ(rechts - links + 1, QFontMetrics(Bildschrift()).horizontalAdvance(QStringLiteral("S")));
+    EXPECT_GT(schwarz, 5) << "the letter itself";
+    EXPECT_EQ(punkte.size(), static_cast<std::size_t>((rechts - links + 1) * BildschriftZeile))
+        << "the box is filled";
 
     raster.SchreibeText(-1, 0, "Z"); // clipped, no error
     raster.SchreibeText(680, 514, "Z");
+}
+
+// The labels stay black when the desktop's window text is light, as in a dark theme: on the
+// white picture light letters would vanish.
+TEST(Raster, TextIsBlackWhateverTheDesktopsTextColour)
+{
+    const QPalette vorher = QGuiApplication::palette();
+    QPalette dunkel = vorher;
+    dunkel.setColor(QPalette::WindowText, Qt::white);
+    dunkel.setColor(QPalette::Text, Qt::white);
+    QGuiApplication::setPalette(dunkel);
+    Raster raster;
+    raster.SchreibeText(10, 10, "Z");
+    QGuiApplication::setPalette(vorher);
+    int schwarz = 0;
+    for (const auto& [x, y] : Gesetzt(raster))
+        schwarz += raster.Pixel(x, y) == Farben::Schwarz;
+    EXPECT_GT(schwarz, 5);
+}
+
+// The face is the program's own at its own size, whatever the desktop has installed or set:
+// the face, its line, and the letters' pixels. The run under another locale and fontconfig
+// compares whole pictures; this names the face.
+TEST(Bildschrift, IsTheProgramsOwnFaceAtElevenPixels)
+{
+    const QFont schrift = Bildschrift();
+    EXPECT_EQ(QFontInfo(schrift).family(), QStringLiteral("Quirlbahn Sans"));
+    EXPECT_EQ(QFontInfo(schrift).pixelSize(), 11);
+    EXPECT_EQ(QFontMetrics(schrift).height(), BildschriftZeile);
+    const QFont knopf = Beschriftungsschrift(12);
+    EXPECT_EQ(QFontInfo(knopf).family(), QStringLiteral("Quirlbahn Sans"));
+    EXPECT_TRUE(QFontInfo(knopf).bold());
+    EXPECT_LE(QFontMetrics(knopf).horizontalAdvance(QStringLiteral("Konstruiere")), 72 - 6)
+        << "the caption fits its 72-pixel button";
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <bit>
 #include <map>
 #include <sstream>
@@ -326,6 +327,40 @@ TEST(SucheWeg, LabelsAtTheSmallestCorridorAreNotClamped)
     Raster raster;
     SucheWeg(raster, feld, z, 0);
     EXPECT_EQ(raster.Pixel(17, 20), Ro);
+}
+
+// On the real picture each label's box is one 13-pixel line of the picture's face high,
+// wherever the corridor size puts it (clipped at the top where it starts above the picture).
+TEST(SucheWeg, LabelBoxesAreOneLineHighAtEveryCorridorSize)
+{
+    constexpr Farbe Grund{0, 0, 255}; // none of the program's colours, to tell the boxes apart
+    const Feld kreuz = Gitter({{2 | Links, 12 | Oben, 4}, {6, 15, 9}, {1, 3, 8}});
+    for (const std::int32_t g : {3, 9, 17}) {
+        SCOPED_TRACE("corridor size " + std::to_string(g));
+        Raster raster;
+        raster.PinselFarbe(Grund);
+        raster.FuelleRechteck(0, 0, raster.Breite(), raster.Hoehe());
+        raster.PinselFarbe(Farben::Weiss);
+        SucheWeg(raster, kreuz, Lage(3, 3, g, {1, 2}, 4, {1, 1}), 3);
+
+        // "S" above cell (1, 2), "Z" left of cell (1, 1).
+        const struct {
+            std::int32_t x, y;
+        } ecken[] = {{2 * g + 2, g - 3}, {g - 4, g}};
+        for (const auto& [ex, ey] : ecken) {
+            int oben = INT_MAX, unten = INT_MIN;
+            for (std::int32_t y = std::max(ey - 3, 0); y < ey + 20; ++y)
+                for (std::int32_t x = std::max(ex, 0); x < ex + 6; ++x) {
+                    const Farbe f = raster.Pixel(x, y);
+                    if (f == Farben::Weiss || f == Farben::Schwarz) {
+                        oben = std::min(oben, y);
+                        unten = std::max(unten, y);
+                    }
+                }
+            EXPECT_EQ(oben, std::max(ey, 0)) << "box at " << ex << ", " << ey;
+            EXPECT_EQ(unten, ey + 12) << "box at " << ex << ", " << ey;
+        }
+    }
 }
 
 TEST(SucheWeg, ExitItemOutsideTheFourSidesWritesNoZ)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -83,20 +84,52 @@ TEST_F(FensterTest, TypedValuesStandUntilTheFieldLosesTheFocus)
         const char* getippt;
         const char* danach;
     };
-    const Fall zeilen[] = {{"999", "52"}, {"1", "2"}, {"-5", "2"}, {"", ""}, {"40", "40"}, {"+7", "+7"}, {"1.", "1."}};
+    // The decimal separator is the desktop's: "," in German, "." in the C locale.
+    const QString einsKomma = QStringLiteral("1") + QLocale().decimalPoint();
+    const Fall zeilen[] = {{"999", "52"}, {"1", "2"}, {"-5", "2"}, {"", ""}, {"40", "40"}, {"+7", "+7"}};
     for (const Fall& f : zeilen) {
         Tippe(fenster->EditLaenge, f.getippt);
         EXPECT_EQ(fenster->EditLaenge->text(), f.getippt) << "no correction while typing";
         Verlasse(fenster->EditLaenge);
         EXPECT_EQ(fenster->EditLaenge->text(), f.danach) << f.getippt;
     }
-    EXPECT_EQ(fenster->EditLaenge->value(), 2) << "\"1.\" is no whole number and reads as the minimum";
+    Tippe(fenster->EditLaenge, einsKomma);
+    Verlasse(fenster->EditLaenge);
+    EXPECT_EQ(fenster->EditLaenge->text(), einsKomma);
+    EXPECT_EQ(fenster->EditLaenge->value(), 2) << "\"1,\" is no whole number and reads as the minimum";
 
     // One step from an out-of-range value lands on the nearer bound.
     Tippe(fenster->EditLaenge, "90");
     QTest::keyClick(fenster->EditLaenge, Qt::Key_Down);
     EXPECT_EQ(fenster->EditLaenge->text(), "52");
     EXPECT_EQ(plattform.pieptoene, 0);
+}
+
+// The field takes the separator of the locale it runs in, and refuses the other one.
+TEST_F(FensterTest, FieldsTakeTheLocalesDecimalSeparatorAndRefuseTheOther)
+{
+    struct Fall {
+        QLocale sprache;
+        const char* steht;
+        const char* piept;
+    };
+    const QLocale vorher;
+    for (const Fall& f : {Fall{QLocale(QLocale::German, QLocale::Germany), "1,", "."},
+                          Fall{QLocale::c(), "1.", ","}}) {
+        SCOPED_TRACE(f.sprache.name().toStdString());
+        QLocale::setDefault(f.sprache);
+        const int piepVorher = plattform.pieptoene;
+        Tippe(fenster->EditBreite, QString::fromLatin1(f.steht));
+        EXPECT_EQ(fenster->EditBreite->text(), f.steht);
+        EXPECT_EQ(plattform.pieptoene, piepVorher);
+        EXPECT_EQ(fenster->EditBreite->value(), 2) << "no whole number: the minimum";
+        QTest::keyClicks(fenster->EditBreite, QString::fromLatin1(f.piept));
+        EXPECT_EQ(fenster->EditBreite->text(), f.steht);
+        EXPECT_EQ(plattform.pieptoene, piepVorher + 1);
+        Verlasse(fenster->EditBreite);
+        EXPECT_EQ(fenster->EditBreite->text(), f.steht) << "reads as the minimum, so it stands";
+    }
+    QLocale::setDefault(vorher);
 }
 
 TEST_F(FensterTest, CorridorFieldBelowOneKeepsTheMaximaUntilItIsLeft)

@@ -1,0 +1,38 @@
+#include "schrift.h"
+
+#include <QFontDatabase>
+#include <QString>
+
+namespace {
+
+QFont Programmschrift(int pixel)
+{
+    static const bool geladen = [] {
+        QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/QuirlbahnSans.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/QuirlbahnSans-Bold.ttf"));
+        return true;
+    }();
+    (void)geladen;
+
+    QFont schrift(QStringLiteral("Quirlbahn Sans"));
+    schrift.setPixelSize(pixel);
+    // Smoothing follows the desktop's settings (grey or coloured edges, or none at all), and
+    // with it so do the letters' pixels; without it a glyph is the same everywhere, as on the
+    // bitmap faces the layout was made with. An explicit hinting preference likewise
+    // overrides the desktop's hint style.
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    schrift.setHintingPreference(QFont::PreferFullHinting);
+    return schrift;
+}
+
+} // namespace
+
+QFont Bildschrift() { return Programmschrift(11); }
+
+QFont Beschriftungsschrift(int pixel)
+{
+    QFont schrift = Programmschrift(pixel);
+    schrift.setBold(true);
+    schrift.setStretch(86);
+    return schrift;
+}

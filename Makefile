@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run: build and start the program. make test: build under the sanitizers, run every test.
 # make bench: build optimised, run the benchmarks. make soak: a long random session against
 # the window. make fuzz: the libFuzzer targets, long. make deb: the Debian package in build/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/irrgarten.h"
 #include "ui/qt_plattform.h"
 #include "ui/qt_texte.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Drucken" end to end on the private PDF queue that make bench starts, from the click to the job
 // accepted by the scheduler, against the floor of writing the same page as PDF to memory; and
 // the longest time the window goes without handling its events meanwhile.

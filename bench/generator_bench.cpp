@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator against its floor: the same number of draws from the same random source,
 // plus clearing the rectangle.
 #include "verhaeltnis.h"

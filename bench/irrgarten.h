@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maze the drawing and search benchmarks measure: the same seed every run, entrance at the
 // top and exit at the bottom, so the route crosses the whole maze.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Konstruiere" end to end in the window (fill, generate, draw, repaint request) against the sum
 // of the generator's and the drawing's floors.
 #include "verhaeltnis.h"

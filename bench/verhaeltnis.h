@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairs each benchmark with its floor and prints the ratio of their times after the run, and
 // the counters that have a limit beside it.
 #pragma once

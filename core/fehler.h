@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's run-time errors and the checked arithmetic that raises them.
 // Every error's what() is the German text the error box shows.
 #pragma once

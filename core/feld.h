@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maze grid: 200 x 250 one-byte cells, each the set of its open sides.
 // Rows and columns count from 1; every access is checked against the capacity.
 #pragma once

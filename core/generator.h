@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a random perfect maze in the used rectangle of a grid and opens its entrance and exit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a cell lies on the picture for a corridor size g: its box and its centre point.
 // Drawing, search and walk mode all take their positions from here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What describes the current maze: its size, corridor size, entrance and exit.
 #pragma once
 

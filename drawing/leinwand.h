@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a picture can do for the maze: lines, filled rectangles, pixels and short texts.
 // Everything outside the picture is clipped without error.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maze picture as pixels: 684 x 516 RGB32 pixels that implement Leinwand, shown and
 // printed through a QImage view of them.
 #pragma once

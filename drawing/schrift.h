@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own face, "Quirlbahn Sans" (DejaVu Sans, carried in the binary), for the
 // picture's labels and the window's captions: the same letters at the same size on every
 // desktop, whatever fonts, font settings, screen resolution and theme it has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the walls of a maze as green lines on a picture.
 #pragma once
 

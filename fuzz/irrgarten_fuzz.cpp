@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the road of one maze: the input chooses the size, the corridor size, the two sides and
 // every random draw; the maze is built, drawn and searched, and each result is checked against
 // what the grid itself says: a perfect maze with the selected openings, one line per closed box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one check of the fuzz targets: a violated property is reported with its place and the
 // values involved, then the run stops on a trap, so that libFuzzer keeps the input.
 #pragma once

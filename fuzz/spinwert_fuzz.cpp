@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes how a spin field reads its text and which typed characters it takes, against a
 // reading of its own: the text must be ASCII of the shape [+-]?[0-9]+ and fit 32 bits, and
 // std::from_chars gives its value; everything else reads as the field's minimum.

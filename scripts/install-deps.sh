@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a make target needs, and only those that are missing.
 # Usage: scripts/install-deps.sh build|test|bench|deb
 # The tests also run in German with other fonts, as the program's users have them: `test`

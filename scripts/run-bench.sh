@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks of a build, with a private CUPS scheduler of its own for the print
 # benchmark, which is skipped with a message where none can run (not root, or CUPS missing).
 # Usage: scripts/run-bench.sh BUILD_DIR [BENCHMARK_ARGUMENTS...]

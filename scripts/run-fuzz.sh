@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a while, side by side, from a copy of
 # the committed seed corpus (fuzz/corpus stays as it is). Prints one summary line per target and
 # fails when any target finds a crash, a leak or a hang; the input that did it is kept.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test of a build through ctest, with an X server of its own for the window tests
 # and CUPS schedulers of its own for the print tests. Without ctest arguments it then runs the
 # tests labelled "umgebung" (window, print, picture) a second time, as a German user's desktop

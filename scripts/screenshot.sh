@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture of the window with a solved maze: the real window under an X
 # server of its own, clicked as a user would ("Konstruiere", then "Wegsuche").
 # Usage: scripts/screenshot.sh [FILE.png]   (default docs/bildschirmfoto.png; needs `make test-build`)

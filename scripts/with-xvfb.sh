@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with an X server of its own (Xvfb, 1280 x 1024) and stops the server after.
 # Usage: scripts/with-xvfb.sh COMMAND [ARGUMENTS...]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path search: finds the route from the entrance to the exit by repeated pruning walks
 // and draws it in red from cell centre to cell centre, with "S" beside the entrance and "Z"
 // beside the exit.

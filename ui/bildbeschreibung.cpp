@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the picture shows, in words, for screen readers: the picture's accessible description.
 #include "irrgarten.h"
 

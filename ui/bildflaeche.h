@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the maze picture pixel for pixel. Until there is a picture, the window's green
 // shows through.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Drucken": the picture on one page of the default printer.
 #include "irrgarten.h"
 

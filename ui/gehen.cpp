@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Menschsuche": the user walks the maze with the arrow keys, from the entrance to the exit.
 #include "irrgarten.h"
 

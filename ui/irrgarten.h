@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window: the maze picture, the size fields, the side selections and the four
 // commands. It owns all state; the maze logic below it keeps nothing between calls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Konstruiere": a new random maze of the asked size, drawn on a white picture.
 #include "irrgarten.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side effects of the window that tests must observe: the beep, the message boxes,
 // the pointer shape, the printer. The window and its fields reach them only through this
 // interface.

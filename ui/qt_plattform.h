@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real side effects: the system beep, Qt's message boxes, the application's pointer,
 // the default printer.
 #pragma once

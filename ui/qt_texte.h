@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in German, as every text of the program is: the number fields' context menu,
 // the buttons of the message boxes.
 #pragma once

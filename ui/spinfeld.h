@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number field with up and down buttons whose text is read, stepped and corrected exactly
 // as the maze commands expect. Unlike QSpinBox it lets any text stand while the user types,
 // never clamps on a change of the bounds, and corrects an out-of-range value only when it

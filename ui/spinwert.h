@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a spin field's text reads as a number, and which typed characters it takes.
 // Kept apart from the widget so the rules can be tested and fuzzed on their own.
 #pragma once

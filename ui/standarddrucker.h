@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One page on the system's default printer: CUPS's default destination as `lp` picks it, the
 // page rendered as PDF by Qt and handed to the scheduler through libcups.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Wegsuche": the route from the entrance to the exit, in red.
 #include "irrgarten.h"
 

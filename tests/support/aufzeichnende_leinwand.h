@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that records what is drawn on it, for comparing whole line sequences.
 #pragma once
 

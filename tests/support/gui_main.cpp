@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for code that paints with Qt: text needs a GUI application object.
 #include <QGuiApplication>
 

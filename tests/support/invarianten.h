@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-set grids, the checks of a finished maze, and the one route between two cells found by
 // breadth-first search.
 #pragma once

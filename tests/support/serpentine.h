@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made grids for the path search: a long winding corridor with a dead end beside each cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sources for tests: a scripted sequence, and a seeded source that counts its draws.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts calls of the global operator new while a Allokationszaehler is alive.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Plattform that records beeps, boxes, pointer changes and printed pages instead of showing
 // them. With echtDrucken it hands the page to the real default printer as well.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the window with a solved maze, for the README: the real window, driven
 // by the same clicks a user makes. Usage: quirlbahn_bildschirmfoto FILE.png
 #include "aufzeichnende_plattform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same picture and the same window on every desktop. scripts/run-tests.sh runs the window
 // tests twice: once as the machine is set up, once in German with another default sans-serif
 // face and other font settings. Each run saves what it sees; the second compares, pixel for

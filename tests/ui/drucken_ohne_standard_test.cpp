@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Drucken" with no default printer: run against a CUPS scheduler of the test's own that has
 // no queue at all (QUIRLBAHN_CUPS_OHNE_STANDARD names it).
 #include "fenster.h"

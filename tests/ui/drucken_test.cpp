@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Drucken": what the window hands to the printer, and real pages through the CUPS scheduler of
 // the test runner, whose queues write PDF files: QuirlbahnPDF, the default (A4, the whole sheet
 // printable), and QuirlbahnLetter (US Letter, margins of 1/4 inch at the sides and 1/2 inch at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, shown and active on the test's X server, with helpers to drive it.
 #pragma once
 

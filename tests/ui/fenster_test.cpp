@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: caption, size, controls, fonts, tab order, start state.
 #include "fenster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Menschsuche" and the walker, driven with real key presses.
 #include "fenster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Konstruiere" in the real window: the maze, the picture, the buttons, walk mode.
 #include "fenster.h"
 

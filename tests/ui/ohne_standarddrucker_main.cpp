@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main that points libcups at the scheduler without a default printer, before anything
 // asks CUPS for its printers.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the window are German, whatever the desktop's language.
 #include "fenster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session of user actions against the real window, with fixed seeds so that a
 // failure repeats. After every action it checks what must always hold. The run's length comes
 // from QUIRLBAHN_SITZUNG_SEKUNDEN (default a few seconds; `make soak` runs a long one).

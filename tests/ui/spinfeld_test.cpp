@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value rules of the three number fields, driven with real keys and focus changes.
 #include "fenster.h"
 

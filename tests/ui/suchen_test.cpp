@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Wegsuche" in the real window: the route on the picture, the buttons and walk mode after it.
 #include "fenster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the window tests: a widget application on the test's X server.
 #include <QApplication>
 

@@ -103,7 +103,14 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TIrrgarten::~TIrrgarten() = default;
+// QWidget's destructor still closes the window, and closing sends events: the field with the
+// focus loses it, corrects its text and signals the change, and every event passes the filter.
+// Neither may reach this window's own handlers once its own part is destroyed.
+TIrrgarten::~TIrrgarten()
+{
+    qApp->removeEventFilter(this);
+    EditGang->disconnect(this);
+}
 
 void TIrrgarten::BaueSteuerelemente()
 {

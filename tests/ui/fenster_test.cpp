@@ -128,3 +128,13 @@ TEST_F(FensterTest, TabVisitsTheControlsInTheirOrder)
         EXPECT_EQ(QApplication::focusWidget(), naechstes);
     }
 }
+
+// Closing the window corrects the field that has the focus once more; that change must not
+// reach the window's handlers while the window is being destroyed.
+TEST_F(FensterTest, ClosingWhileAFieldHoldsAnOutOfRangeValueEndsCleanly)
+{
+    Tippe(fenster->EditGang, "99");
+    QTest::keyClick(fenster->EditGang, Qt::Key_Left); // a key passes the filter, too
+    fenster.reset();
+    SUCCEED() << "the sanitizers found no call into the half-destroyed window";
+}

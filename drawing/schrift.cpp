@@ -9,9 +9,16 @@ namespace {
 QFont Programmschrift(int pixel)
 {
     static const bool geladen = [] {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/QuirlbahnSans.ttf"));
-        QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/QuirlbahnSans-Bold.ttf"));
-        return true;
+        bool alle = true;
+        for (const QString& datei : {QStringLiteral(":/schrift/QuirlbahnSans.ttf"),
+                                     QStringLiteral(":/schrift/QuirlbahnSans-Bold.ttf")}) {
+            if (QFontDatabase::addApplicationFont(datei) < 0) {
+                // Qt would quietly take the desktop's sans-serif instead.
+                qWarning("Quirlbahn: the face %s could not be loaded", qPrintable(datei));
+                alle = false;
+            }
+        }
+        return alle;
     }();
     (void)geladen;
 

@@ -40,10 +40,18 @@ Laufzeitfehler Systemfehler(ipp_status_t status, const std::string& beschreibung
     return Laufzeitfehler("Systemfehler.  Code: " + std::to_string(static_cast<int>(status)) + ".\n" + beschreibung);
 }
 
-// The error of CUPS's last call.
-Laufzeitfehler LetzterFehler() { return Systemfehler(cupsLastError(), cupsLastErrorString()); }
+// CUPS's description of its last error; none where no call has failed yet.
+std::string LetzteBeschreibung()
+{
+    const char* text = cupsLastErrorString();
+    return text ? text : "";
+}
 
-bool Gelungen(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING; }
+// The error of CUPS's last call.
+Laufzeitfehler LetzterFehler() { return Systemfehler(cupsLastError(), LetzteBeschreibung()); }
+
+// IPP's successful statuses are 0x0000 to 0x00FF (successful-ok and its variants).
+bool Gelungen(ipp_status_t status) { return static_cast<int>(status) < 0x0100; }
 
 // The destination `lp` would print on: the user's choice (LPDEST, PRINTER, lpoptions), else
 // the scheduler's default.
@@ -53,7 +61,7 @@ Ziel Standardziel()
     if (ziel)
         return ziel;
     const ipp_status_t status = cupsLastError();
-    const std::string beschreibung = cupsLastErrorString();
+    const std::string beschreibung = LetzteBeschreibung();
     // An unreachable scheduler reads as "no default destination" too; asking the scheduler
     // itself tells the two apart, and its answer carries the real error.
     ipp_t* antwort = cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
@@ -119,7 +127,13 @@ void Uebergib(cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium, const
     if (!Gelungen(angelegt) || auftrag <= 0)
         throw LetzterFehler();
 
+    // Whatever stops the document, the job goes with it at once, also while a box opened
+    // meanwhile still waits for the user: it is never left half-sent.
     std::exception_ptr fehler;
+    const auto brichAb = [&](std::exception_ptr grund) {
+        cupsCancelDestJob(CUPS_HTTP_DEFAULT, ziel, auftrag);
+        fehler = std::move(grund);
+    };
     bool fertig = false;
     qsizetype geschrieben = 0;
     QTimer pumpe;
@@ -141,7 +155,7 @@ void Uebergib(cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium, const
                 throw LetzterFehler();
         } catch (...) {
             pumpe.stop();
-            fehler = std::current_exception();
+            brichAb(std::current_exception());
         }
         fertig = true;
     });
@@ -151,13 +165,10 @@ void Uebergib(cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium, const
         while (!fertig)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     } else {
-        fehler = std::make_exception_ptr(LetzterFehler());
+        brichAb(std::make_exception_ptr(LetzterFehler()));
     }
-    if (fehler) {
-        // Whatever stopped the document, the job goes with it: it is never left half-sent.
-        cupsCancelDestJob(CUPS_HTTP_DEFAULT, ziel, auftrag);
+    if (fehler)
         std::rethrow_exception(fehler);
-    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class AufzeichnendePlattform final : public Plattform {
@@ -30,9 +31,11 @@ public:
     {
         if (waehrendDesDrucks)
             waehrendDesDrucks();
+        // The page as it is handed over: a command that runs meanwhile changes the picture.
+        QImage seite = bild.copy();
         if (echtDrucken)
             DruckeAufStandarddrucker(bild, ziel, waehrendDerUebergabe);
-        seiten.push_back({bild.copy(), ziel});
+        seiten.push_back({std::move(seite), ziel});
     }
 
     struct Seite {

@@ -499,7 +499,8 @@ TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
     EXPECT_NE(fenster->Bildraster()->Bild(), gedruckt) << "Konstruiere built a new maze meanwhile";
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "beschäftigt", "normal", "normal"}));
     ErwarteSeite(NeuesPdf(), gedruckt, A4, {0, 0});
-    EXPECT_EQ(plattform.seiten.size(), 1u);
+    ASSERT_EQ(plattform.seiten.size(), 1u);
+    EXPECT_EQ(plattform.seiten[0].bild, gedruckt) << "the page was taken before Konstruiere ran";
 }
 
 TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)

@@ -135,6 +135,9 @@ TEST_F(FensterTest, ClosingWhileAFieldHoldsAnOutOfRangeValueEndsCleanly)
 {
     Tippe(fenster->EditGang, "99");
     QTest::keyClick(fenster->EditGang, Qt::Key_Left); // a key passes the filter, too
+    int aenderungen = 0;
+    QObject::connect(fenster->EditGang, &SpinFeld::Geaendert, [&aenderungen] { ++aenderungen; });
+    // Under the sanitizers of the test build a call into the half-destroyed window stops here.
     fenster.reset();
-    SUCCEED() << "the sanitizers found no call into the half-destroyed window";
+    EXPECT_EQ(aenderungen, 1) << "closing corrected the field once more, the case this test is about";
 }

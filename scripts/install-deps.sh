@@ -41,7 +41,8 @@ else
         echo "Missing Debian packages: ${fehlend[*]}" >&2
         echo "Install them as root: apt-get install ${fehlend[*]}" >&2
     }
-    [ "$deutsch_fehlt" = no ] || echo "Missing locale de_DE.UTF-8: generate it as root: localedef -i de_DE -c -f UTF-8 de_DE.UTF-8" >&2
+    [ "$deutsch_fehlt" = no ] ||
+        echo "Missing locale de_DE.UTF-8: as root, enable it in /etc/locale.gen and run locale-gen" >&2
     exit 1
 fi
 
@@ -58,6 +59,10 @@ if [ ${#fehlend[@]} -gt 0 ]; then
 fi
 
 if [ "$deutsch_fehlt" = yes ]; then
+    # Enabled in /etc/locale.gen, so that a later locale-gen (an upgrade of locales) keeps it.
     echo "Generating the locale de_DE.UTF-8"
-    "${als[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+    "${als[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+    grep -qx 'de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | "${als[@]}" tee -a /etc/locale.gen >/dev/null
+    "${als[@]}" locale-gen
 fi

@@ -8,6 +8,8 @@ set -euo pipefail
 build_dir=${1:?usage: $0 BUILD_DIR [BENCHMARK_ARGUMENTS...]}
 shift
 hier=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=abgeschirmt.sh
+. "$hier/abgeschirmt.sh"
 
 druck_dir=
 aufraeumen() {
@@ -21,7 +23,7 @@ trap aufraeumen EXIT
 
 druck_dir=$(mktemp -d /tmp/quirlbahn-bench.XXXXXX)
 chmod a+x "$druck_dir" # the filters run as the lp user and must reach the spool below
-unset PRINTER LPDEST
+abschirmen "$druck_dir/eigen"
 if umgebung=$("$hier/print-queue.sh" start "$druck_dir/mit" 2>"$druck_dir/fehler"); then
     eval "$umgebung"
     # The printer holds the jobs: the scheduler accepts them as from a running one, but runs

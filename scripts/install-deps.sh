@@ -13,7 +13,7 @@ ziel=${1:-build}
 case "$ziel" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
-      fonts-noto-core fonts-liberation2 locales clang libclang-rt-14-dev
+      fonts-noto-core locales clang libclang-rt-14-dev
       "${deb[@]}" x11-utils) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;

@@ -49,9 +49,11 @@ fi
 if [ ${#fehlend[@]} -gt 0 ]; then
     echo "Installing: ${fehlend[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    if ! "${als[@]}" apt-get install -y -q "${fehlend[@]}"; then
-        "${als[@]}" apt-get update -q
-        "${als[@]}" apt-get install -y -q "${fehlend[@]}" || {
+    # Another apt (an unattended upgrade, a second make) may hold the lock for a while.
+    apt=(apt-get -o DPkg::Lock::Timeout=600)
+    if ! "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}"; then
+        "${als[@]}" "${apt[@]}" update -q
+        "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}" || {
             echo "Could not install: ${fehlend[*]}" >&2
             exit 1
         }

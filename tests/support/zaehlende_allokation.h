@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Counts calls of the global operator new while a Allokationszaehler is alive.
+// Counts the allocations through the global operator new, in every form, while an
+// Allokationszaehler is alive. Linking this replaces all forms of operator new and delete for the
+// whole test program, so that a pointer from any of them may go to any matching delete.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a make target needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|test|bench|deb
+# Usage: scripts/install-deps.sh build|test|bench|deb|debian13
 # The tests also run in German with other fonts, as the program's users have them: `test`
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
@@ -13,11 +13,13 @@ ziel=${1:-build}
 case "$ziel" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
-      fonts-noto-core locales clang libclang-rt-14-dev
+      fonts-noto-core locales clang libclang-rt-dev
       "${deb[@]}" x11-utils) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
-*) echo "usage: $0 build|test|bench|deb" >&2; exit 2 ;;
+# make test-debian13 makes a Debian 13 root to run make test in.
+debian13) pakete=(mmdebstrap) ;;
+*) echo "usage: $0 build|test|bench|deb|debian13" >&2; exit 2 ;;
 esac
 
 fehlend=()

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop metadata and fails on any finding, hints and pedantic notes included,
-# but one: appstreamcli's note cid-maybe-not-rdns, which the ID's reserved top-level domain
-# .invalid draws (app/CMakeLists.txt says why the ID claims no real domain).
+# but these of appstreamcli's, each for its reason:
+# - cid-maybe-not-rdns (a note): the ID's reserved top-level domain .invalid draws it
+#   (app/CMakeLists.txt says why the ID claims no real domain);
+# - url-homepage-missing (a warning of AppStream 1.0): the project has no web address of its
+#   own, and none is made up (debian/quirlbahn.lintian-overrides lets lintian through for it);
+# - unknown-tag developer (a note of AppStream before 1.0, Debian 12's): <developer> is
+#   AppStream 1.0's tag, which the older validator does not know yet.
 # Usage: metadaten.sh desktop FILE.desktop | metainfo FILE.metainfo.xml | tree ROOT_DIR
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-erlaubt='cid-maybe-not-rdns'
+erlaubt='^ *I: [^ ]+ cid-maybe-not-rdns( |$)|^ *W: [^ ]+ url-homepage-missing$|^ *I: [^ ]+ unknown-tag developer$'
 
 appstream() {
     local ausgabe rc=0
     ausgabe=$(appstreamcli "$@" --no-net --pedantic 2>&1) || rc=$?
     printf '%s\n' "$ausgabe"
-    local befunde
-    befunde=$(printf '%s\n' "$ausgabe" | grep -E '^ *[EWIP]: ' | grep -v -E "^ *I: [^ ]+ $erlaubt( |$)" || true)
-    if [ "$rc" -ne 0 ] || [ -n "$befunde" ]; then
+    local alle befunde
+    alle=$(printf '%s\n' "$ausgabe" | grep -E '^ *[EWIP]: ' || true)
+    befunde=$(printf '%s\n' "$alle" | grep -v -E "$erlaubt" || true)
+    # A warning let through still fails appstreamcli; a failure with no finding at all is one
+    # of its own (a file it cannot read).
+    if [ -n "$befunde" ] || { [ "$rc" -ne 0 ] && [ -z "$alle" ]; }; then
         echo "appstreamcli $1: exit status $rc, findings:" >&2
         printf '%s\n' "$befunde" >&2
         exit 1

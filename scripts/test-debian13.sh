@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# make test-debian13: the same `make test` once more in a fresh, minimal Debian 13 root, as a
+# new user on the current stable release meets the project: only git, make, g++, cmake and
+# sudo installed, everything else brought by the project's own scripts.
+#
+# The root is made with mmdebstrap and entered with chroot inside a mount and PID namespace of
+# its own (unshare), so every mount it needs goes with the namespace and every process it
+# starts ends with it, also when a test fails or the run is interrupted. What can be kept
+# between local runs lives under build/debian13/: the base root as a tarball and the downloaded
+# packages. The work root itself is new for every run and removed afterwards.
+# Usage: scripts/test-debian13.sh [MAKE_TARGET...]   (default: test)
+set -euo pipefail
+
+hier=$(cd "$(dirname "$0")" && pwd)
+quelle=$(cd "$hier/.." && pwd)
+cache=$quelle/build/debian13
+basis=$cache/basis.tar
+pakete=$cache/apt-archives
+ziele=("$@")
+[ ${#ziele[@]} -gt 0 ] || ziele=(test)
+
+if [ "$(id -u)" -ne 0 ]; then
+    # chroot, mounts and namespaces need root.
+    command -v sudo >/dev/null 2>&1 && exec sudo --preserve-env=CI "$0" "$@"
+    echo "test-debian13 needs root (or sudo)" >&2
+    exit 1
+fi
+"$hier/install-deps.sh" debian13
+
+mkdir -p "$cache" "$pakete/partial"
+if [ ! -s "$basis" ]; then
+    echo "Making a minimal Debian 13 root (cached as $basis)"
+    mmdebstrap --variant=minbase --format=tar --include=git,make,g++,cmake,sudo,ca-certificates \
+ trixie "$basis.neu" \
+        "deb http://deb.debian.org/debian trixie main" \
+        "deb http://deb.debian.org/debian trixie-updates main" \
+        "deb http://deb.debian.org/debian-security trixie-security main"
+    mv "$basis.neu" "$basis"
+fi
+
+wurzel=
+kind=
+aufraeumen() {
+    local status=$?
+    trap - EXIT INT TERM
+    if [ -n "$kind" ] && kill -0 "$kind" 2>/dev/null; then
+        # unshare ignores TERM while it waits; killed, it takes the namespace's first process
+        # (--kill-child), and the kernel all others with it.
+        kill -KILL "$kind" 2>/dev/null || true
+        wait "$kind" 2>/dev/null || true
+    fi
+    if [ -n "$wurzel" ] && [ -d "$wurzel" ]; then
+        # The mounts lived in the namespace only; a mount still seen here would make rm reach
+        # beyond the root, so it is left for a person to look at instead.
+        if awk -v w="$wurzel" '$5 == w || index($5, w "/") == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+            echo "Something is still mounted below $wurzel; not removing it." >&2
+        else
+            rm -rf --one-file-system "$wurzel"
+        fi
+    fi
+    exit "$status"
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+wurzel=$(mktemp -d "$cache/wurzel.XXXXXX")
+tar -xf "$basis" -C "$wurzel"
+cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
+
+# The working tree as it stands (tracked files and new ones that git does not ignore), without
+# build/, as a fresh clone would have it plus what is not committed yet.
+mkdir "$wurzel/quirlbahn"
+(cd "$quelle" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' datei; do [ -e "$datei" ] && printf '%s\0' "$datei"; done |
+    tar --null -T - -cf -) | tar -xf - -C "$wurzel/quirlbahn"
+
+echo "Running make ${ziele[*]} in Debian 13 ($(cat "$wurzel/etc/debian_version"))"
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
+unshare --mount --pid --fork --kill-child --propagation private bash -c '
+    set -e
+    w=$1 archive=$2
+    shift 2
+    mount -t proc proc "$w/proc"
+    mount --rbind /dev "$w/dev"
+    mount --rbind /sys "$w/sys"
+    mount -t tmpfs -o mode=1777 tmpfs "$w/tmp"
+    mount -t tmpfs -o mode=755 tmpfs "$w/run"
+    mount --bind "$archive" "$w/var/cache/apt/archives"
+    exec chroot "$w" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root TERM=dumb LANG=C.UTF-8 ${CI:+CI=$CI} make -C /quirlbahn "$@"
+' bash "$wurzel" "$pakete" "${ziele[@]}" </dev/null &
+kind=$!
+wait "$kind"

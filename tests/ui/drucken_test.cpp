@@ -229,7 +229,9 @@ bool IrgendeinSystemfehler(const QString& text)
 
 // The page's one image and where it lies, in millimetres from the page's top-left corner,
 // read from poppler's SVG rendering of the page: the image is embedded there as PNG, and its
-// placement is one matrix in points.
+// placement is one matrix in points. Cairo writes the sheet's size with the unit "pt" or, from
+// 1.17.6 on, as plain user units that are points too, and separates the matrix's numbers with
+// a comma or a comma and a blank.
 struct Seitenbild {
     QImage bild;
     QRectF lageMm;
@@ -243,9 +245,10 @@ Seitenbild LiesSeitenbild(const QString& pdf)
     Seitenbild seite;
     const double mm = 25.4 / 72.0;
     seite.bilder = static_cast<int>(svg.count(QStringLiteral("<image ")));
-    const QRegularExpression blatt(R"re(<svg [^>]*width="([\d.]+)pt" height="([\d.]+)pt")re");
+    const QRegularExpression blatt(R"re(<svg [^>]*width="([\d.]+)(?:pt)?" height="([\d.]+)(?:pt)?")re");
     const QRegularExpression bild(R"re(<image [^>]*base64,([^"]+)")re");
-    const QRegularExpression lage(R"re(<use [^>]*transform="matrix\(([-\d.]+),0,0,([-\d.]+),([-\d.]+),([-\d.]+)\)")re");
+    const QRegularExpression lage(
+        R"re(<use [^>]*transform="matrix\(([-\d.]+), ?0, ?0, ?([-\d.]+), ?([-\d.]+), ?([-\d.]+)\)")re");
     const auto s = blatt.match(svg);
     const auto b = bild.match(svg);
     const auto l = lage.match(svg);

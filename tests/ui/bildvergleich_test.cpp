@@ -2,7 +2,8 @@
 // The same picture and the same window on every desktop. scripts/run-tests.sh runs the window
 // tests twice: once as the machine is set up, once in German with another default sans-serif
 // face and other font settings. Each run saves what it sees; the second compares, pixel for
-// pixel, with the first.
+// pixel, with the first. The picture is also the same on every release of the libraries below
+// it: each run compares it with the one committed beside this file, made on Debian 12.
 #include "fenster.h"
 
 #include "core/generator.h"
@@ -69,6 +70,10 @@ TEST_F(FensterTest, PictureAndWindowAreTheSameInEveryRunsLocaleAndFonts)
     const QDir dir(ordner);
     ASSERT_TRUE(raster.save(dir.filePath(lauf + "-bild.png")));
     ASSERT_TRUE(fensterbild.save(dir.filePath(lauf + "-fenster.png")));
+    const QImage festesBild = QImage(QStringLiteral(QUIRLBAHN_SZENE)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(festesBild.isNull()) << QUIRLBAHN_SZENE;
+    EXPECT_TRUE(raster == festesBild) << "the picture against " << QUIRLBAHN_SZENE << ": "
+                                      << Unterschied(raster, festesBild);
     if (lauf == QLatin1String("erster"))
         return;
 

@@ -5,7 +5,7 @@
 # - cid-maybe-not-rdns (a note): the ID's reserved top-level domain .invalid draws it
 #   (app/CMakeLists.txt says why the ID claims no real domain);
 # - url-homepage-missing (a warning of AppStream 1.0): the project has no web address of its
-#   own, and none is made up (debian/quirlbahn.lintian-overrides lets lintian through for it);
+#   own, and none is made up (debian/ohne-homepage.lintian-overrides lets lintian through for it);
 # - unknown-tag developer (a note of AppStream before 1.0, Debian 12's): <developer> is
 #   AppStream 1.0's tag, which the older validator does not know yet.
 # Usage: metadaten.sh desktop FILE.desktop | metainfo FILE.metainfo.xml | tree ROOT_DIR

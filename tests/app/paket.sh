@@ -65,6 +65,10 @@ erwartet=(
     usr/share/man/man6/quirlbahn.6.gz
     usr/share/metainfo/$id.metainfo.xml
 )
+# The override for the missing homepage, where AppStream asks for one (debian/rules).
+case $(LC_ALL=C.UTF-8 appstreamcli validate --no-net "$quelle/app/$id.metainfo.xml" 2>&1 || true) in
+*url-homepage-missing*) erwartet+=(usr/share/lintian/overrides/quirlbahn) ;;
+esac
 for groesse in 16 32 48 64 128 256; do
     erwartet+=("usr/share/icons/hicolor/${groesse}x$groesse/apps/$id.png")
 done

@@ -12,15 +12,19 @@ namespace {
 // scripts/with-sound-server.sh's null sink: 16-bit stereo at 44.1 kHz.
 constexpr int Rate = 44100;
 constexpr int BytesJeSekunde = Rate * 2 * 2;
+constexpr int Stueck = BytesJeSekunde / 50;
 
 } // namespace
 
 Mitschnitt::Mitschnitt(const QString& quelle)
 {
+    // Pieces of 20 ms, so the sound arrives as it plays. (An idle null sink still takes up to
+    // two seconds to start its monitor's first piece.)
     parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     parec.start(QStringLiteral("parec"), {QStringLiteral("--device=") + quelle, QStringLiteral("--raw"),
                                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
-                                          QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
+                                          QStringLiteral("--channels=2"), QStringLiteral("--latency=%1").arg(Stueck),
+                                          QStringLiteral("--process-time=%1").arg(Stueck)});
     if (!parec.waitForStarted())
         ADD_FAILURE() << "parec did not start: " << parec.errorString().toStdString();
 }

@@ -6,7 +6,7 @@
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
 
-build=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n libcups2-dev)
+build=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n libcups2-dev libcanberra-dev)
 # make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
 deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils)
 ziel=${1:-build}
@@ -14,7 +14,8 @@ case "$ziel" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
       fonts-noto-core locales clang libclang-rt-dev
-      "${deb[@]}" x11-utils) ;;
+      "${deb[@]}" x11-utils
+      libx11-dev weston qt6-wayland pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
 # make test-debian13 makes a Debian 13 root to run make test in.

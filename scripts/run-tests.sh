@@ -5,8 +5,10 @@
 # runs it (scripts/abgeschirmt.sh). Without ctest arguments everything runs in the C locale
 # with DejaVu Sans as the default sans-serif face, as on a plain build machine; then the tests
 # labelled "umgebung" (window, print, picture) run a second time as a German user's desktop
-# has them: in German, with Noto Sans as the default face and sub-pixel smoothing. The picture
-# test compares the two runs' pictures pixel for pixel.
+# has them: in German, with Noto Sans as the default face and sub-pixel smoothing; and then
+# the window tests a third time in the same setting as a native Wayland client
+# (scripts/run-wayland-tests.sh). The picture test compares the later runs' pictures with the
+# first run's, pixel for pixel.
 # Usage: scripts/run-tests.sh BUILD_DIR [CTEST_ARGUMENTS...]
 set -euo pipefail
 
@@ -105,4 +107,9 @@ echo "Once more in German, with Noto Sans as the default sans-serif face and sub
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de FONTCONFIG_FILE=$bilder_dir/zweiter.conf QUIRLBAHN_LAUF=zweiter \
     "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -L umgebung ||
     ergebnis=$?
+
+echo
+echo "The window tests once more as a Wayland client, under weston, in German:"
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de FONTCONFIG_FILE=$bilder_dir/zweiter.conf QUIRLBAHN_LAUF=wayland \
+    "$hier/run-wayland-tests.sh" "$build_dir" || ergebnis=$?
 exit "$ergebnis"

@@ -3,12 +3,11 @@
 
 #include "standarddrucker.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
 
-void QtPlattform::Piep() { QApplication::beep(); }
+void QtPlattform::Piep() { glocke.Laeute(); }
 
 void QtPlattform::Information(QWidget* fenster, const QString& text)
 {

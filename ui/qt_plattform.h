@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real side effects: the system beep, Qt's message boxes, the application's pointer,
+// The real side effects: the desktop's bell, Qt's message boxes, the application's pointer,
 // the default printer.
 #pragma once
 
+#include "glocke.h"
 #include "plattform.h"
 
 class QtPlattform final : public Plattform {
@@ -13,4 +14,7 @@ public:
     void ZeigerBeschaeftigt() override;
     void ZeigerNormal() override;
     void Drucke(const QImage& bild, const QRect& ziel) override;
+
+private:
+    Glocke glocke;
 };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A Plattform that records beeps, boxes, pointer changes and printed pages instead of showing
-// them. With echtDrucken it hands the page to the real default printer as well.
+// them. With echtDrucken it hands the page to the real default printer as well, and with a
+// glocke it rings that for each beep as well.
 #pragma once
 
+#include "ui/glocke.h"
 #include "ui/plattform.h"
 #include "ui/standarddrucker.h"
 
@@ -17,7 +19,12 @@
 
 class AufzeichnendePlattform final : public Plattform {
 public:
-    void Piep() override { ++pieptoene; }
+    void Piep() override
+    {
+        ++pieptoene;
+        if (glocke)
+            glocke->Laeute();
+    }
     void Information(QWidget*, const QString& text) override { informationen << text; }
     void Fehler(QWidget*, const QString& text) override
     {
@@ -49,6 +56,7 @@ public:
     QStringList zeiger;
     std::vector<Seite> seiten;
     bool echtDrucken = false;
+    Glocke* glocke = nullptr;
     // Runs while the page is being handed over, as events that arrive meanwhile would.
     std::function<void()> waehrendDesDrucks;
     // Runs while the error box would be open, as the events that its modal loop handles.

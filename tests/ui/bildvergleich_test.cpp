@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The same picture and the same window on every desktop. scripts/run-tests.sh runs the window
-// tests twice: once as the machine is set up, once in German with another default sans-serif
-// face and other font settings. Each run saves what it sees; the second compares, pixel for
-// pixel, with the first. The picture is also the same on every release of the libraries below
-// it: each run compares it with the one committed beside this file, made on Debian 12.
+// tests several times: once as the machine is set up, then in German with another default
+// sans-serif face and other font settings, under X11 and as a Wayland client. Each run saves
+// what it sees; every later run compares, pixel for pixel, with the first. The picture is also
+// the same on every release of the libraries below it: each run compares it with the one
+// committed beside this file, made on Debian 12.
 #include "fenster.h"
 
 #include "core/generator.h"

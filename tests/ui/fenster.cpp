@@ -25,7 +25,9 @@ void FensterTest::SetUp()
     fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    // Qt's Wayland platform claims no window activation, so qWaitForWindowActive returns at
+    // the first frame; the compositor's keyboard focus still makes the window active.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == fenster->windowHandle(); }, 5000));
 }
 
 void FensterTest::TearDown()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a make target needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|test|bench|deb|debian13
+# Usage: scripts/install-deps.sh build|test|bench|deb|wurzel
 # The tests also run in German with other fonts, as the program's users have them: `test`
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
@@ -18,9 +18,9 @@ test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups pri
       libx11-dev weston qt6-wayland pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
-# make test-debian13 makes a Debian 13 root to run make test in.
-debian13) pakete=(mmdebstrap) ;;
-*) echo "usage: $0 build|test|bench|deb|debian13" >&2; exit 2 ;;
+# make test-debian13 and test-debian12 make a minimal root to run make test in.
+wurzel) pakete=(mmdebstrap) ;;
+*) echo "usage: $0 build|test|bench|deb|wurzel" >&2; exit 2 ;;
 esac
 
 fehlend=()

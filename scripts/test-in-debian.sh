@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# make test-debian13: the same `make test` once more in a fresh, minimal Debian 13 root, as a
-# new user on the current stable release meets the project: only git, make, g++, cmake and
-# sudo installed, everything else brought by the project's own scripts.
+# make test-debian13 (and test-debian12): the same `make test` once more in a fresh, minimal
+# root of a Debian release, as a new user of it meets the project: only git, make, g++, cmake
+# and sudo installed, everything else brought by the project's own scripts.
 #
 # The root is made with mmdebstrap and entered with chroot inside a mount and PID namespace of
 # its own (unshare), so every mount it needs goes with the namespace and every process it
 # starts ends with it, also when a test fails or the run is interrupted. What can be kept
-# between local runs lives under build/debian13/: the base root as a tarball and the downloaded
-# packages. The work root itself is new for every run and removed afterwards.
-# Usage: scripts/test-debian13.sh [MAKE_TARGET...]   (default: test)
+# between local runs lives under build/debian-SUITE/: the base root as a tarball and the
+# downloaded packages. The work root itself is new for every run and removed afterwards.
+# Usage: scripts/test-in-debian.sh SUITE [MAKE_TARGET...]   (SUITE: trixie, bookworm; default target: test)
 set -euo pipefail
 
 hier=$(cd "$(dirname "$0")" && pwd)
 quelle=$(cd "$hier/.." && pwd)
-cache=$quelle/build/debian13
+suite=${1:?usage: $0 SUITE [MAKE_TARGET...]}
+shift
+cache=$quelle/build/debian-$suite
 basis=$cache/basis.tar
 pakete=$cache/apt-archives
 ziele=("$@")
@@ -22,20 +24,20 @@ ziele=("$@")
 
 if [ "$(id -u)" -ne 0 ]; then
     # chroot, mounts and namespaces need root.
-    command -v sudo >/dev/null 2>&1 && exec sudo --preserve-env=CI "$0" "$@"
-    echo "test-debian13 needs root (or sudo)" >&2
+    command -v sudo >/dev/null 2>&1 && exec sudo --preserve-env=CI "$0" "$suite" "$@"
+    echo "$0 needs root (or sudo)" >&2
     exit 1
 fi
-"$hier/install-deps.sh" debian13
+"$hier/install-deps.sh" wurzel
 
 mkdir -p "$cache" "$pakete/partial"
 if [ ! -s "$basis" ]; then
-    echo "Making a minimal Debian 13 root (cached as $basis)"
+    echo "Making a minimal root of Debian $suite (cached as $basis)"
     mmdebstrap --variant=minbase --format=tar --include=git,make,g++,cmake,sudo,ca-certificates \
- trixie "$basis.neu" \
-        "deb http://deb.debian.org/debian trixie main" \
-        "deb http://deb.debian.org/debian trixie-updates main" \
-        "deb http://deb.debian.org/debian-security trixie-security main"
+        "$suite" "$basis.neu" \
+        "deb http://deb.debian.org/debian $suite main" \
+        "deb http://deb.debian.org/debian $suite-updates main" \
+        "deb http://deb.debian.org/debian-security $suite-security main"
     mv "$basis.neu" "$basis"
 fi
 
@@ -76,7 +78,7 @@ mkdir "$wurzel/quirlbahn"
     while IFS= read -r -d '' datei; do [ -e "$datei" ] && printf '%s\0' "$datei"; done |
     tar --null -T - -cf -) | tar -xf - -C "$wurzel/quirlbahn"
 
-echo "Running make ${ziele[*]} in Debian 13 ($(cat "$wurzel/etc/debian_version"))"
+echo "Running make ${ziele[*]} in Debian $suite ($(cat "$wurzel/etc/debian_version"))"
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
 unshare --mount --pid --fork --kill-child --propagation private bash -c '
     set -e

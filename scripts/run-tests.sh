@@ -88,9 +88,11 @@ FONTS
 }
 
 ergebnis=0
+# The beep's sound-server test belongs to the Wayland run, where Qt's platform has no bell.
+nur_wayland='^GlockeUnterWayland\.'
 schriften "$bilder_dir/erster.conf" "DejaVu Sans"
 LANG=C.UTF-8 LC_ALL=C.UTF-8 FONTCONFIG_FILE=$bilder_dir/erster.conf QUIRLBAHN_LAUF=erster \
-    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" ||
+    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -E "$nur_wayland" ||
     ergebnis=$?
 
 schriften "$bilder_dir/zweiter.conf" "Noto Sans" '
@@ -105,7 +107,7 @@ fi
 echo
 echo "Once more in German, with Noto Sans as the default sans-serif face and sub-pixel smoothing:"
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de FONTCONFIG_FILE=$bilder_dir/zweiter.conf QUIRLBAHN_LAUF=zweiter \
-    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -L umgebung ||
+    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -L umgebung -E "$nur_wayland" ||
     ergebnis=$?
 
 echo

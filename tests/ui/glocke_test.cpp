@@ -28,11 +28,15 @@ protected:
     Glocke glocke;
 };
 
+// One suite for each display server, so that scripts/run-tests.sh runs each where it belongs.
+using GlockeUnterX11 = GlockenTest;
+using GlockeUnterWayland = GlockenTest;
+
 bool HatEigeneGlocke() { return Glocke::HatEigeneGlocke(QGuiApplication::platformName()); }
 
 } // namespace
 
-TEST_F(GlockenTest, RefusedStepsRingTheXServersBellOncePerStep)
+TEST_F(GlockeUnterX11, RefusedStepsRingTheXServersBellOncePerStep)
 {
     if (!HatEigeneGlocke())
         GTEST_SKIP() << "Qt's " << QGuiApplication::platformName().toStdString() << " platform has no bell";
@@ -62,7 +66,7 @@ TEST_F(GlockenTest, RefusedStepsRingTheXServersBellOncePerStep)
     EXPECT_EQ(fenster->mensch.Spalte, 3);
 }
 
-TEST_F(GlockenTest, RefusedStepsSoundOnTheSoundServerAndStepsThatMoveDoNot)
+TEST_F(GlockeUnterWayland, RefusedStepsSoundOnTheSoundServerAndStepsThatMoveDoNot)
 {
     if (HatEigeneGlocke())
         GTEST_SKIP() << "Qt's " << QGuiApplication::platformName().toStdString()

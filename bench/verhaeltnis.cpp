@@ -34,6 +34,17 @@ std::vector<Grenze>& Grenzen()
     return grenzen;
 }
 
+// Whether a run ended in SkipWithError (or was skipped otherwise), in Google Benchmark before
+// 1.8 (Debian 12's error_occurred) and from 1.8 on (Debian 13's skipped).
+template <typename Lauf>
+bool OhneErgebnis(const Lauf& run)
+{
+    if constexpr (requires { run.error_occurred; })
+        return run.error_occurred;
+    else
+        return run.skipped != decltype(run.skipped){}; // internal::NotSkipped, which older versions lack
+}
+
 // Keeps each benchmark's time per iteration, the median where it was repeated, while the
 // console reporter prints as usual.
 class Sammler final : public benchmark::ConsoleReporter {
@@ -41,7 +52,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            if (OhneErgebnis(run))
                 continue;
             if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
                 zeiten[run.run_name.str()] = run.GetAdjustedRealTime();

@@ -4,6 +4,7 @@
 #include "bildflaeche.h"
 #include "plattform.h"
 #include "spinfeld.h"
+#include "tastenweg.h"
 
 #include "core/fehler.h"
 #include "drawing/schrift.h"
@@ -215,7 +216,10 @@ bool TIrrgarten::eventFilter(QObject* empfaenger, QEvent* ereignis)
         ziel = this;
     if (empfaenger != ziel)
         return false;
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    const auto& druck = *static_cast<QKeyEvent*>(ereignis);
+    if (!ErreichtDenWanderer(druck, ziel))
+        return false;
+    const int taste = druck.key();
     Befehl([this, taste] { FormKeyDown(taste); });
     // The arrow keys belong to the walker while walking: they neither step a field nor move
     // the focus.

@@ -67,6 +67,8 @@ QGroupBox* Seitenwahl(const QString& titel, const QRect& lage, int gewaehlt, QBu
         auto* knopf = new QRadioButton(seiten[i], gruppe);
         knopf->setFont(Beschriftungsschrift(12));
         knopf->setGeometry(8, 15 + i * 17, lage.width() - 12, 17);
+        // "Unten " ends in a blank on the screen; a screen reader would spell it out.
+        knopf->setAccessibleName(seiten[i].trimmed());
         knoepfe->addButton(knopf, i);
     }
     // Tab enters a group at its selected side, as on every desktop; the arrow keys move within.

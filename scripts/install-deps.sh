@@ -14,7 +14,8 @@ case "$ziel" in
 build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
       fonts-noto-core locales clang libclang-rt-14-dev
-      "${deb[@]}" x11-utils) ;;
+      "${deb[@]}" x11-utils
+      at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin procps) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
 *) echo "usage: $0 build|test|bench|deb" >&2; exit 2 ;;

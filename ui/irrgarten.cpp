@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "irrgarten.h"
 
+#include "ansage.h"
 #include "bildflaeche.h"
 #include "plattform.h"
 #include "spinfeld.h"
@@ -142,6 +143,7 @@ void TIrrgarten::BaueSteuerelemente()
     Wegsuche = Knopf(QStringLiteral("Wegsuche"), {727, 372, 74, 26}, 11, this);
     Drucken = Knopf(QStringLiteral("Drucken"), {727, 454, 72, 27}, 12, this);
     Menschsuche = Knopf(QStringLiteral("Menschsuche"), {727, 412, 90, 26}, 11, this);
+    ansage_ = new Ansage(this);
 
     QWidget* reihenfolge[] = {EditLaenge, EditBreite, Baue, EditGang, EingangWahl, AusgangWahl,
                               Wegsuche, Drucken, Menschsuche};

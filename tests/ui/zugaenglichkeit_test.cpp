@@ -6,6 +6,8 @@
 #include "ui/bildflaeche.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -119,4 +121,18 @@ TEST_F(FensterTest, TheSideNamedUntenHasNoTrailingBlankForScreenReaders)
         EXPECT_EQ(unten->text(), "Unten ") << "the visible text keeps its blank";
         EXPECT_EQ(Text(unten, QAccessible::Name), "Unten");
     }
+}
+
+TEST_F(FensterTest, WhatTheWalkSaysShowsNothingOnTheScreen)
+{
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
+    Klicke(fenster->Menschsuche);
+    Taste(Qt::Key_Left);
+    QApplication::processEvents();
+    const QImage vorher = fenster->grab().toImage();
+    // A wall: said, and nothing else changes.
+    Taste(Qt::Key_Left);
+    QApplication::processEvents();
+    ASSERT_EQ(plattform.pieptoene, 1);
+    EXPECT_TRUE(fenster->grab().toImage() == vorher);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with an accessibility bus of its own, as a desktop gives a screen reader:
-# a private session bus, the AT-SPI bus and at-spi2-core's registry on it. The command's Qt
-# program exposes itself there, and a reader started by the command finds it through
-# AT_SPI_BUS_ADDRESS. Everything is started here as this script's child and stopped after.
+# a private session bus, at-spi2-core's launcher of the AT-SPI bus on it, and the registry.
+# The command's Qt program and a reader it starts both find the bus through the session bus,
+# as on a desktop; Qt 6.4 given the bus's address directly (AT_SPI_BUS_ADDRESS) never
+# announces itself there. Everything is started here as this script's child and stopped after.
 # Usage: mit-atspi.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGUMENTS...]" >&2; exit 2; }
@@ -112,10 +113,11 @@ warte "dbus-daemon did not start" test -s "$ordner/sitzung"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$ordner/sitzung")
 export DBUS_SESSION_BUS_ADDRESS
 
-# The accessibility bus, found on the session bus as a desktop offers it. Without a display
-# the launcher leaves the X server's root window alone, and with settings in memory it starts
-# no dconf service.
-env -u DISPLAY GSETTINGS_BACKEND=memory HOME="$ordner" XDG_RUNTIME_DIR="$ordner" "$launcher" --launch-immediately --a11y=1 >/dev/null 2>>"$protokoll" &
+# The accessibility bus, offered on the session bus. Without a display the launcher leaves the
+# X server's root window alone, with settings in memory it starts no dconf service, and its
+# socket lies in the run's folder.
+env -u DISPLAY GSETTINGS_BACKEND=memory HOME="$ordner" XDG_RUNTIME_DIR="$ordner" \
+    "$launcher" --launch-immediately --a11y=1 >/dev/null 2>>"$protokoll" &
 launcher_pid=$!
 gestartet() {
     frage "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |

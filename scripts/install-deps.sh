@@ -15,7 +15,8 @@ build) pakete=("${build[@]}") ;;
 test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
       fonts-noto-core locales clang libclang-rt-dev
       "${deb[@]}" x11-utils
-      libx11-dev weston qt6-wayland pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop) ;;
+      libx11-dev weston qt6-wayland pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
+      at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin procps) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
 # make test-debian13 and test-debian12 make a minimal root to run make test in.

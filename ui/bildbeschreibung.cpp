@@ -31,6 +31,8 @@ void TIrrgarten::BeschreibeBild(Bildinhalt inhalt)
     if (inhalt.weg)
         text += QStringLiteral("; mit dem Weg vom Eingang zum Ausgang");
     if (inhalt.mensch)
-        text += QStringLiteral("; Wanderer in ") + Zelle(mensch.Zeile, mensch.Spalte);
+        text += QStringLiteral("; ") + Wandererort();
     Bild->setAccessibleDescription(text);
 }
+
+QString TIrrgarten::Wandererort() const { return QStringLiteral("Wanderer in ") + Zelle(mensch.Zeile, mensch.Spalte); }

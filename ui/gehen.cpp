@@ -2,6 +2,7 @@
 // "Menschsuche": the user walks the maze with the arrow keys, from the entrance to the exit.
 #include "irrgarten.h"
 
+#include "ansage.h"
 #include "bildflaeche.h"
 #include "plattform.h"
 
@@ -9,6 +10,8 @@
 #include "drawing/zeichnung.h"
 
 #include <QString>
+
+#include <optional>
 
 void TIrrgarten::MenschsucheClick()
 {
@@ -21,6 +24,7 @@ void TIrrgarten::MenschsucheClick()
     Bild->update();
     BeschreibeBild({.weg = false, .mensch = true});
     SetzeGehmodus(true);
+    ansage_->Sage(Wandererort());
 }
 
 void TIrrgarten::FormKeyDown(int taste)
@@ -31,6 +35,7 @@ void TIrrgarten::FormKeyDown(int taste)
 
     // The arrow keys in the order of the direction table: up, right, down, left.
     constexpr int Pfeile[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
+    std::optional<QString> meldung;
     for (std::size_t d = 0; d < Richtungen.size(); ++d) {
         if (taste != Pfeile[d])
             continue;
@@ -46,13 +51,17 @@ void TIrrgarten::FormKeyDown(int taste)
             mensch.Y = Plus(mensch.Y, Mal(richtung.zeilenSchritt, zustand.Gang));
             mensch.Zeile = zeile;
             mensch.Spalte = spalte;
+            meldung = Wandererort();
         } else {
             plattform_.Piep();
+            meldung = QStringLiteral("Wand");
         }
     }
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
     Bild->update();
     BeschreibeBild(bildinhalt_);
+    if (meldung)
+        ansage_->Sage(*meldung);
 
     if (mensch.Spalte == zustand.AusgangSpalte && mensch.Zeile == zustand.AusgangZeile)
         plattform_.Information(this, QStringLiteral("Prima, du hast das Ziel erreicht!"));

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "irrgarten.h"
 
+#include "ansage.h"
 #include "bildflaeche.h"
 #include "plattform.h"
 #include "spinfeld.h"
+#include "tastenweg.h"
 
 #include "core/fehler.h"
 #include "drawing/schrift.h"
@@ -66,6 +68,8 @@ QGroupBox* Seitenwahl(const QString& titel, const QRect& lage, int gewaehlt, QBu
         auto* knopf = new QRadioButton(seiten[i], gruppe);
         knopf->setFont(Beschriftungsschrift(12));
         knopf->setGeometry(8, 15 + i * 17, lage.width() - 12, 17);
+        // "Unten " ends in a blank on the screen; a screen reader would spell it out.
+        knopf->setAccessibleName(seiten[i].trimmed());
         knoepfe->addButton(knopf, i);
     }
     // Tab enters a group at its selected side, as on every desktop; the arrow keys move within.
@@ -139,6 +143,7 @@ void TIrrgarten::BaueSteuerelemente()
     Wegsuche = Knopf(QStringLiteral("Wegsuche"), {727, 372, 74, 26}, 11, this);
     Drucken = Knopf(QStringLiteral("Drucken"), {727, 454, 72, 27}, 12, this);
     Menschsuche = Knopf(QStringLiteral("Menschsuche"), {727, 412, 90, 26}, 11, this);
+    ansage_ = new Ansage(this);
 
     QWidget* reihenfolge[] = {EditLaenge, EditBreite, Baue, EditGang, EingangWahl, AusgangWahl,
                               Wegsuche, Drucken, Menschsuche};
@@ -215,7 +220,10 @@ bool TIrrgarten::eventFilter(QObject* empfaenger, QEvent* ereignis)
         ziel = this;
     if (empfaenger != ziel)
         return false;
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    const auto& druck = *static_cast<QKeyEvent*>(ereignis);
+    if (!ErreichtDenWanderer(druck, ziel))
+        return false;
+    const int taste = druck.key();
     Befehl([this, taste] { FormKeyDown(taste); });
     // The arrow keys belong to the walker while walking: they neither step a field nor move
     // the focus.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class Ansage;
 class Bildflaeche;
 class Plattform;
 class QButtonGroup;
@@ -90,6 +91,8 @@ private:
         bool mensch = false;
     };
     void BeschreibeBild(Bildinhalt inhalt);
+    // "Wanderer in Zeile r, Spalte c", where the walker stands.
+    QString Wandererort() const;
 
     Plattform& plattform_;
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
@@ -97,6 +100,8 @@ private:
     bool gehmodus_ = false;
     bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;
+    // What a screen reader says of the walk.
+    Ansage* ansage_ = nullptr;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;
 };

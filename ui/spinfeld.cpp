@@ -4,6 +4,7 @@
 #include "plattform.h"
 #include "spinwert.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,7 +18,15 @@ SpinFeld::SpinFeld(Plattform& plattform, std::int32_t minimum, std::int32_t maxi
     setAccelerated(false);
     lineEdit()->setMaxLength(maxLaenge);
     setValue(wert);
-    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinFeld::Geaendert);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinFeld::MeldeWert);
+}
+
+// A screen reader speaks the new value from this event, not from the text.
+void SpinFeld::MeldeWert()
+{
+    QAccessibleValueChangeEvent ereignis(this, value());
+    QAccessible::updateAccessibility(&ereignis);
+    emit Geaendert();
 }
 
 std::int32_t SpinFeld::value() const { return LiesSpinWert(text(), minimum_); }

@@ -13,6 +13,11 @@ class Plattform;
 
 class SpinFeld final : public QAbstractSpinBox {
     Q_OBJECT
+    // Qt's accessible spin box reads these by name and hands them to screen readers.
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY Geaendert)
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
+    Q_PROPERTY(int stepSize READ schritt)
 
 public:
     SpinFeld(Plattform& plattform, std::int32_t minimum, std::int32_t maximum, std::int32_t schritt,
@@ -26,6 +31,7 @@ public:
     std::int32_t maximum() const { return maximum_; }
     // Changes only the bound: the text stays as it is.
     void setMaximum(std::int32_t maximum) { maximum_ = maximum; }
+    std::int32_t schritt() const { return schritt_; }
 
     // Writes the nearer bound back when the value lies outside the range, as losing the
     // focus does; text that reads as the minimum stays as it is.
@@ -45,6 +51,8 @@ protected:
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
+    void MeldeWert();
+
     Plattform& plattform_;
     std::int32_t minimum_;
     std::int32_t maximum_;

@@ -5,6 +5,9 @@
 #include "support/invarianten.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeySequence>
 
 namespace {
 
@@ -13,6 +16,21 @@ const std::vector<std::vector<int>> ZweiMalDrei = {{2, 15, 8}, {2, 11, 10}};
 const Zustand ZweiMalDreiZustand{2, 3, 9, 1, 2, 4, 2, 3};
 
 } // namespace
+
+// The two-by-three example walked to its exit, which shows the box once.
+class AmAusgang : public FensterTest {
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        SetzeIrrgarten(ZweiMalDrei, ZweiMalDreiZustand);
+        Klicke(fenster->Menschsuche);
+        Taste(Qt::Key_Down);
+        Taste(Qt::Key_Right);
+        ASSERT_EQ(plattform.informationen.size(), 1);
+        ASSERT_EQ(QApplication::focusWidget(), fenster->Menschsuche);
+    }
+};
 
 TEST_F(FensterTest, WalksTheTwoByThreeExampleStepByStep)
 {
@@ -151,4 +169,76 @@ TEST_F(FensterTest, WalkingTheRouteOfAGeneratedMazeReachesTheExit)
     }
     EXPECT_EQ(plattform.pieptoene, 0);
     EXPECT_EQ(Pixel(fenster->mensch.X, fenster->mensch.Y), Farben::Schwarz);
+}
+
+TEST_F(AmAusgang, FocusKeysAndModifiersAloneOpenNoBoxAnyOtherKeyDoes)
+{
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fenster->EditLaenge);
+    Taste(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Menschsuche);
+    EXPECT_EQ(plattform.informationen.size(), 1);
+
+    // Keys that type nothing, sent as the keyboard sends them alone.
+    for (const Qt::Key taste : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta,
+                                Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_CapsLock, Qt::Key_NumLock}) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), taste, QString(), Qt::NoModifier);
+        EXPECT_EQ(plattform.informationen.size(), 1) << QKeySequence(taste).toString().toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Menschsuche);
+    EXPECT_TRUE(fenster->Gehmodus());
+
+    // Every other key still greets the arrival, a letter as well as Escape.
+    Taste(Qt::Key_A);
+    EXPECT_EQ(plattform.informationen.size(), 2);
+    Taste(Qt::Key_Escape);
+    EXPECT_EQ(plattform.informationen.size(), 3);
+    EXPECT_EQ(plattform.pieptoene, 0);
+}
+
+TEST_F(AmAusgang, TabToKonstruiereAndSpaceBuildANewMaze)
+{
+    for (int i = 0; i < 3; ++i)
+        Taste(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), fenster->Baue);
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(plattform.informationen.size(), 1);
+    EXPECT_FALSE(fenster->Gehmodus());
+    // The fields' 30 by 50, not the hand-made two by three.
+    EXPECT_EQ(fenster->zustand.Laenge, 30);
+    EXPECT_EQ(fenster->zustand.Breite, 50);
+    EXPECT_TRUE(IstFertigerIrrgarten(fenster->feld, 30, 50, fenster->zustand, 0, 2));
+}
+
+TEST_F(AmAusgang, ActivationKeysGoToAFocusedButtonButNotToAField)
+{
+    struct Fall {
+        QWidget* fokus;
+        Qt::Key taste;
+        qsizetype kaesten;
+    };
+    QWidget* ausgangUnten = fenster->AusgangWahl->findChild<QButtonGroup*>()->button(2);
+    const Fall faelle[] = {
+        {fenster->Menschsuche, Qt::Key_Return, 1},
+        {fenster->Menschsuche, Qt::Key_Enter, 1},
+        {ausgangUnten, Qt::Key_Space, 1},
+        {ausgangUnten, Qt::Key_Return, 1},
+        {fenster->EditBreite, Qt::Key_Return, 2}, // the field refuses it with a beep, and it greets
+        {fenster->EditBreite, Qt::Key_Space, 3},
+    };
+    for (const Fall& f : faelle) {
+        f.fokus->setFocus(Qt::TabFocusReason);
+        Taste(f.taste);
+        EXPECT_EQ(plattform.informationen.size(), f.kaesten)
+            << f.fokus->metaObject()->className() << " " << QKeySequence(f.taste).toString().toStdString();
+    }
+    EXPECT_EQ(plattform.pieptoene, 2);
+    EXPECT_EQ(fenster->AusgangIndex(), 2);
+
+    // Space presses the focused "Menschsuche": the walk starts anew at the entrance.
+    fenster->Menschsuche->setFocus(Qt::TabFocusReason);
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(plattform.informationen.size(), 3);
+    EXPECT_EQ(fenster->mensch.Zeile, 1);
+    EXPECT_EQ(fenster->mensch.Spalte, 2);
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -34,7 +35,7 @@ public:
         // The page as it is handed over: a command that runs meanwhile changes the picture.
         QImage seite = bild.copy();
         if (echtDrucken)
-            DruckeAufStandarddrucker(bild, ziel, waehrendDerUebergabe);
+            DruckeAufStandarddrucker(bild, ziel, Druckprobe{druckfrist, waehrendDerUebergabe});
         seiten.push_back({std::move(seite), ziel});
     }
 
@@ -56,4 +57,6 @@ public:
     // With echtDrucken: runs after each piece of the page that reaches the scheduler, before the
     // window's pending events are handled.
     std::function<void()> waehrendDerUebergabe;
+    // With echtDrucken: how long the print waits for a scheduler that does not answer.
+    std::chrono::milliseconds druckfrist = Antwortfrist;
 };

@@ -5,9 +5,14 @@
 // top and bottom).
 #include "fenster.h"
 
+#include "stauvermittler.h"
+
 #include "core/fehler.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPalette>
+#include <QScreen>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -19,7 +24,16 @@
 
 #include <cups/cups.h>
 
+#include <netdb.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <clocale>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -28,6 +42,8 @@ namespace {
 
 const QString Standardschlange = QStringLiteral("QuirlbahnPDF");
 const QString Letterschlange = QStringLiteral("QuirlbahnLetter");
+// The test runner's scheduler, also while a test points the program elsewhere.
+const QByteArray Planer = qgetenv("CUPS_SERVER");
 
 struct Lauf {
     int status = -1;
@@ -44,6 +60,8 @@ Lauf Rufe(const QString& programm, const QStringList& argumente)
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    if (!Planer.isEmpty())
+        umgebung.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(Planer));
     prozess.setProcessEnvironment(umgebung);
     prozess.start(pfad.isEmpty() ? programm : pfad, argumente);
     Lauf lauf;
@@ -84,6 +102,7 @@ private:
 // The state of the newest job the scheduler knows of, asked through libcups.
 std::optional<ipp_jstate_t> NeuesterAuftrag()
 {
+    cupsSetServer(Planer.constData());
     cups_job_t* auftraege = nullptr;
     const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ALL);
     std::optional<ipp_jstate_t> zustand;
@@ -220,6 +239,13 @@ bool Systemfehler(const QString& text, ipp_status_t status)
 {
     const QString kopf = QStringLiteral("Systemfehler.  Code: %1.\n").arg(static_cast<int>(status));
     return text.startsWith(kopf) && text.size() > kopf.size() && !text.mid(kopf.size()).contains(u'\n');
+}
+
+// A failure on the way to the scheduler: the error number and the system's description of it,
+// in the language the program runs in.
+QString Wegfehler(int nummer)
+{
+    return QStringLiteral("Systemfehler.  Code: %1.\n").arg(nummer) + QString::fromLocal8Bit(std::strerror(nummer));
 }
 
 bool IrgendeinSystemfehler(const QString& text)
@@ -424,8 +450,10 @@ TEST_F(DruckerTest, WithTheSchedulerStoppedTheSystemErrorIsShownAndAfterItsStart
     Klicke(fenster->Menschsuche);
     Dienst("pause");
     Klicke(fenster->Drucken);
-    ErwarteFehlschlag([](const QString& text) { return Systemfehler(text, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE); },
-                      "the unreachable scheduler");
+    // Nothing answers at the scheduler's socket: it is gone, or nobody listens on it.
+    ErwarteFehlschlag(
+        [](const QString& text) { return text == Wegfehler(ENOENT) || text == Wegfehler(ECONNREFUSED); },
+        "the unreachable scheduler");
 
     Dienst("resume");
     KeinNeuesPdf();
@@ -533,10 +561,9 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
 
-TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndThePageIsPrinted)
+TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsTheJob)
 {
     Klicke(fenster->Baue);
-    const QImage gedruckt = fenster->Bildraster()->Bild().copy();
     int stuecke = 0;
     // The window manager's close, arriving while the page is on its way.
     plattform.waehrendDerUebergabe = [&] {
@@ -562,6 +589,274 @@ TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndThePageIsP
     EXPECT_FALSE(zuLange) << "the program did not end";
     EXPECT_EQ(ende, 0);
     EXPECT_TRUE(geschlossen) << "the window closed while the page was handed over";
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    ErwarteSeite(NeuesPdf(), gedruckt, A4, {0, 0});
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
 }
+
+namespace {
+
+// What the window did while a print waited for a scheduler that did not answer.
+struct Waehrenddessen {
+    bool geprueft = false;
+    bool druckLief = false;
+    bool neuGemalt = false;
+    QString getippt;
+};
+
+// Covers the window with another one and uncovers it, then types into "Länge": a window that
+// handles its events paints itself again where the other one lay, and shows the digits.
+void PruefeFenster(TIrrgarten& fenster, const QStringList& fehler, Waehrenddessen& gesehen)
+{
+    gesehen.geprueft = true;
+    gesehen.druckLief = fehler.isEmpty();
+    QScreen* schirm = fenster.screen();
+    const QRect flaeche(fenster.mapToGlobal(QPoint(0, 0)), fenster.size());
+    const QImage vorher = schirm->grabWindow(0, flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()).toImage();
+    {
+        QWidget deckel;
+        deckel.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        deckel.setAutoFillBackground(true);
+        QPalette farben = deckel.palette();
+        farben.setColor(QPalette::Window, Qt::magenta);
+        deckel.setPalette(farben);
+        deckel.setGeometry(flaeche);
+        deckel.show();
+        if (!QTest::qWaitForWindowExposed(&deckel))
+            return;
+        QTest::qWait(100);
+    }
+    QTest::qWait(300);
+    const QImage nachher = schirm->grabWindow(0, flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()).toImage();
+    gesehen.neuGemalt = !vorher.isNull() && nachher == vorher;
+    fenster.activateWindow();
+    QTest::qWait(50);
+    fenster.EditLaenge->setFocus(Qt::TabFocusReason);
+    fenster.EditLaenge->selectAll();
+    QTest::keyClicks(fenster.EditLaenge, QStringLiteral("12"));
+    QTest::qWait(50);
+    gesehen.getippt = fenster.EditLaenge->text();
+}
+
+// The test runner's scheduler, stopped with SIGSTOP as a hung one is, and let go on again.
+class AngehaltenerPlaner {
+public:
+    explicit AngehaltenerPlaner(const QString& dienst)
+    {
+        QFile datei(QDir(dienst).filePath(QStringLiteral("cupsd.pid")));
+        if (datei.open(QIODevice::ReadOnly))
+            pid_ = datei.readAll().trimmed().toInt();
+        if (pid_ > 0)
+            kill(pid_, SIGSTOP);
+    }
+    ~AngehaltenerPlaner() { LassWeiter(); }
+    AngehaltenerPlaner(const AngehaltenerPlaner&) = delete;
+    AngehaltenerPlaner& operator=(const AngehaltenerPlaner&) = delete;
+    bool Haelt() const { return pid_ > 0; }
+    void LassWeiter()
+    {
+        if (pid_ > 0)
+            kill(pid_, SIGCONT);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+struct Stau {
+    Stauvermittler::Halt halt;
+    const char* wo;
+};
+
+class StauTest : public DruckerTest, public testing::WithParamInterface<Stau> {};
+
+// A short time limit through the test seam: the program waits 30 s.
+constexpr std::chrono::milliseconds KurzeFrist{3000};
+
+} // namespace
+
+TEST_P(StauTest, TheWindowAnswersDuringTheStallAndTheBoxComesAfterTheTimeLimitWithNothingLeft)
+{
+    Stauvermittler vermittler(Planer, GetParam().halt);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    plattform.druckfrist = KurzeFrist;
+    Klicke(fenster->Baue);
+    Waehrenddessen gesehen;
+    QTimer::singleShot(500, fenster.get(), [&] {
+        EXPECT_TRUE(vermittler.Haelt()) << "the forwarder holds " << GetParam().wo;
+        PruefeFenster(*fenster, plattform.fehler, gesehen);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    Klicke(fenster->Drucken);
+    const auto gewartet = std::chrono::milliseconds(uhr.elapsed());
+    EXPECT_TRUE(gesehen.geprueft);
+    EXPECT_TRUE(gesehen.druckLief) << "the print was still waiting";
+    EXPECT_TRUE(gesehen.neuGemalt) << "the window painted itself again after it was uncovered";
+    EXPECT_EQ(gesehen.getippt, "12") << "the typed digits appeared";
+    EXPECT_GE(gewartet, KurzeFrist) << "the box came only after the time limit";
+    ErwarteFehlschlag([](const QString& text) { return text == Wegfehler(ETIMEDOUT); }, GetParam().wo);
+    KeinNeuesPdf();
+}
+
+const Stau Staus[] = {
+    {Stauvermittler::Halt::ErsteAnfrage, "the destination lookup"},
+    {Stauvermittler::Halt::JobAnlegen, "Create-Job"},
+    {Stauvermittler::Halt::DokumentMitte, "the middle of the document"},
+};
+
+std::string StauName(const testing::TestParamInfo<Stau>& info)
+{
+    switch (info.param.halt) {
+    case Stauvermittler::Halt::ErsteAnfrage:
+        return "Suche";
+    case Stauvermittler::Halt::JobAnlegen:
+        return "JobAnlegen";
+    case Stauvermittler::Halt::DokumentMitte:
+        return "DokumentMitte";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stau, StauTest, testing::ValuesIn(Staus), StauName);
+
+TEST_F(DruckerTest, WithTheSchedulerHungASecondDruckenIsRefusedAtOnceAndThePageArrivesWhileItsBoxIsOpen)
+{
+    Klicke(fenster->Baue);
+    AngehaltenerPlaner angehalten(dienst_);
+    ASSERT_TRUE(angehalten.Haelt());
+    QTimer::singleShot(500, fenster.get(), [&] { KlickeSpaeter(fenster->Drucken); });
+    // The box stays open until the page has arrived, or half a minute has passed; meanwhile
+    // the scheduler goes on.
+    bool angekommen = false;
+    bool sofort = false;
+    plattform.waehrendDerFehlermeldung = [&] {
+        sofort = Pdfs() == vorher_;
+        angehalten.LassWeiter();
+        QEventLoop box;
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            angekommen = Pdfs() != vorher_ && !Wartet();
+            if (angekommen)
+                box.quit();
+        });
+        blick.start(50);
+        QTimer::singleShot(30000, &box, &QEventLoop::quit);
+        box.exec();
+    };
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
+    plattform.fehler.clear();
+    EXPECT_TRUE(sofort) << "the box came while the first print still waited";
+    EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
+}
+
+TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNothingInTheQueue)
+{
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    Klicke(fenster->Baue);
+    QApplication::setQuitOnLastWindowClosed(true);
+    QElapsedTimer uhr;
+    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
+    QTimer::singleShot(1000, fenster.get(), [&] {
+        EXPECT_TRUE(vermittler.Haelt());
+        uhr.start();
+        SchliesseSpaeter(fenster.get());
+    });
+    bool zuLange = false;
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        zuLange = true;
+        QCoreApplication::exit(1);
+    });
+    wache.start(60000);
+    const int ende = QApplication::exec();
+    const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
+    EXPECT_FALSE(zuLange) << "the program did not end";
+    EXPECT_EQ(ende, 0);
+    // The scheduler was never going to answer: the program did not wait for its time limit.
+    EXPECT_LT(bisZumEnde, Antwortfrist / 3) << bisZumEnde.count() << " ms";
+    std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+}
+
+namespace {
+
+// A loopback port on which nothing listens.
+QByteArray GeschlossenerPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+    socklen_t laenge = sizeof adresse;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&adresse), &laenge);
+    close(fd);
+    return "127.0.0.1:" + QByteArray::number(ntohs(adresse.sin_port));
+}
+
+// What the resolver says of a name, in the form the box shows.
+QString Aufloesungsfehler(const char* name)
+{
+    addrinfo* adressen = nullptr;
+    const int fehler = getaddrinfo(name, "631", nullptr, &adressen);
+    if (fehler == 0) {
+        freeaddrinfo(adressen);
+        return {};
+    }
+    if (fehler == EAI_SYSTEM)
+        return Wegfehler(errno);
+    return QStringLiteral("Systemfehler.  Code: %1.\n").arg(fehler) + QString::fromLocal8Bit(gai_strerror(fehler));
+}
+
+struct Weg {
+    const char* wie;
+    std::function<QByteArray()> server;
+    std::function<QString()> text;
+};
+
+class WegTest : public FensterTest, public testing::WithParamInterface<Weg> {};
+
+} // namespace
+
+TEST_P(WegTest, TheBoxNamesTheFailureOfTheWayToTheScheduler)
+{
+    const Umgebung server("CUPS_SERVER", GetParam().server());
+    plattform.echtDrucken = true;
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_EQ(plattform.fehler.size(), 1);
+    const QString text = plattform.fehler.takeFirst();
+    EXPECT_EQ(text, GetParam().text()) << GetParam().wie;
+    EXPECT_FALSE(text.contains(QString::fromLocal8Bit(std::strerror(0))));
+    EXPECT_FALSE(text.contains(QString::fromLocal8Bit(std::strerror(EBADF))));
+    if (QByteArray(std::setlocale(LC_MESSAGES, nullptr)).startsWith("de")) {
+        const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        EXPECT_NE(text, QStringLiteral("Systemfehler.  Code: %1.\n").arg(ECONNREFUSED) + QString::fromLocal8Bit(strerror_l(ECONNREFUSED, c)))
+            << "the description is in the user's language";
+        freelocale(c);
+    }
+    EXPECT_TRUE(plattform.seiten.empty());
+}
+
+const Weg Wege[] = {
+    {"port closed", GeschlossenerPort, [] { return Wegfehler(ECONNREFUSED); }},
+    {"socket missing", [] { return QByteArray("/nonexistent/quirlbahn/cups.sock"); }, [] { return Wegfehler(ENOENT); }},
+    {"unknown name", [] { return QByteArray("kein-planer.invalid"); }, [] { return Aufloesungsfehler("kein-planer.invalid"); }},
+};
+
+std::string WegName(const testing::TestParamInfo<Weg>& info)
+{
+    std::string name = info.param.wie;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Weg, WegTest, testing::ValuesIn(Wege), WegName);

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cups_verbindung.h"
+
+#include "druckfehler.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+// How often a waiting exchange looks whether its print was given up or its time is over.
+constexpr std::chrono::milliseconds Takt{250};
+
+struct AdressenFreigabe {
+    void operator()(addrinfo* adressen) const { freeaddrinfo(adressen); }
+};
+
+// Connects a socket to one address, waiting at most `frist`; the error number of the failure,
+// or 0.
+int Versuche(int familie, const sockaddr* adresse, socklen_t laenge, std::chrono::milliseconds frist)
+{
+    const int fd = socket(familie, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    int fehler = 0;
+    if (connect(fd, adresse, laenge) != 0) {
+        fehler = errno;
+        if (fehler == EINPROGRESS) {
+            pollfd warte{fd, POLLOUT, 0};
+            const int bereit = poll(&warte, 1, static_cast<int>(frist.count()));
+            socklen_t groesse = sizeof fehler;
+            if (bereit == 0)
+                fehler = ETIMEDOUT;
+            else if (bereit < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &fehler, &groesse) != 0)
+                fehler = errno;
+        }
+    }
+    close(fd);
+    return fehler;
+}
+
+// Why libcups could not connect to `server`, found out by connecting once more in the same way:
+// libcups keeps no error number of its own for it.
+std::string WarumNicht(const char* server, int port, std::chrono::milliseconds frist)
+{
+    if (server[0] == '/') {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::strncpy(adresse.sun_path, server, sizeof adresse.sun_path - 1);
+        const int fehler = Versuche(AF_UNIX, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse, frist);
+        return Verbindungsfehler(fehler ? fehler : ECONNREFUSED);
+    }
+    addrinfo wunsch{};
+    wunsch.ai_family = AF_UNSPEC;
+    wunsch.ai_socktype = SOCK_STREAM;
+    addrinfo* roh = nullptr;
+    errno = 0;
+    const int aufgeloest = getaddrinfo(server, std::to_string(port).c_str(), &wunsch, &roh);
+    if (aufgeloest != 0)
+        return Namensfehler(aufgeloest, errno);
+    const std::unique_ptr<addrinfo, AdressenFreigabe> adressen(roh);
+    int fehler = ECONNREFUSED;
+    for (const addrinfo* a = adressen.get(); a; a = a->ai_next) {
+        fehler = Versuche(a->ai_family, a->ai_addr, a->ai_addrlen, frist);
+        if (fehler == 0)
+            fehler = ECONNREFUSED; // it answers now; it did not a moment ago
+        else
+            break;
+    }
+    return Verbindungsfehler(fehler);
+}
+
+} // namespace
+
+CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> aufgegeben)
+    : frist_(frist), aufgeben_(std::move(aufgegeben))
+{
+    const char* server = cupsServer();
+    const int port = ippPort();
+    const Uhr::time_point anfang = Uhr::now();
+    http_ = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, static_cast<int>(frist.count()), nullptr);
+    if (!http_) {
+        const auto vergangen = Uhr::now() - anfang;
+        verbindungsfehler_ = vergangen >= frist ? ::Verbindungsfehler(ETIMEDOUT)
+                                                : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
+        return;
+    }
+    httpSetTimeout(http_, std::chrono::duration<double>(Takt).count(), &CupsVerbindung::Geduld, this);
+}
+
+CupsVerbindung::~CupsVerbindung()
+{
+    if (http_)
+        httpClose(http_);
+}
+
+int CupsVerbindung::Geduld(http_t*, void* daten)
+{
+    auto& verbindung = *static_cast<CupsVerbindung*>(daten);
+    const Uhr::time_point jetzt = Uhr::now();
+    // libcups asks after every beat without an answer. A longer pause since its last question
+    // means that an answer came in between, and the silence began anew.
+    if (jetzt - verbindung.letzterRuf_ > Takt * 3 / 2)
+        verbindung.stilleSeit_ = jetzt - Takt;
+    verbindung.letzterRuf_ = jetzt;
+    if (verbindung.aufgeben_()) {
+        verbindung.aufgegeben_ = true;
+        return 0;
+    }
+    if (jetzt - verbindung.stilleSeit_ >= verbindung.frist_) {
+        verbindung.zeitUm_ = true;
+        return 0;
+    }
+    return 1;
+}
+
+std::optional<std::string> CupsVerbindung::Wegfehler() const
+{
+    if (verbindungsfehler_)
+        return verbindungsfehler_;
+    if (zeitUm_)
+        return ::Verbindungsfehler(ETIMEDOUT);
+    const int fehler = httpError(http_);
+    if (fehler != 0)
+        return ::Verbindungsfehler(fehler);
+    // The connection ended without an error number: the scheduler closed it before it answered.
+    if (httpGetStatus(http_) == HTTP_STATUS_ERROR)
+        return ::Verbindungsfehler(ECONNRESET);
+    return std::nullopt;
+}

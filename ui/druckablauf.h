@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window's thread and the print layer's thread share during one print, and nothing
+// else: everything in it is guarded by `sperre`, and what crosses is copied in or out.
+#pragma once
+
+#include "seitenmass.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+struct Druckablauf {
+    std::mutex sperre;
+    std::condition_variable signal;
+
+    // Set before the print layer's thread starts.
+    std::chrono::milliseconds frist{0};
+    // Whether the print layer's thread waits after each piece until the window's thread has
+    // counted it in `quittiert`.
+    bool stueckweise = false;
+
+    // From the window's thread.
+    bool aufgegeben = false;
+    std::optional<std::string> pdf;
+    int quittiert = 0;
+    // Asks the window's thread to look at what changed; empty once it no longer waits.
+    std::function<void()> wecke;
+
+    // From the print layer's thread.
+    std::optional<Seitenmass> blatt;
+    int stuecke = 0;
+    bool fertig = false;
+    // The text of the failure; empty where the page was handed over.
+    std::string fehler;
+    // The thread has nothing left to do, a cancel after a failure included.
+    bool beendet = false;
+
+    // Under `sperre`: wakes both sides.
+    void Melde()
+    {
+        signal.notify_all();
+        if (wecke)
+            wecke();
+    }
+};
+
+// Hands the page over on the calling thread, the print layer's: looks up the default
+// destination, publishes its sheet in `blatt`, waits for `pdf`, creates the job, writes the
+// document and closes it. Sets `fertig` (and `fehler`) as soon as the outcome is known; a job
+// that was created but not completed is cancelled after that, and then `beendet` is set.
+void UebergibSeite(Druckablauf& ablauf);

@@ -669,6 +669,8 @@ struct Stau {
     const char* wo;
 };
 
+void PrintTo(const Stau& stau, std::ostream* aus) { *aus << stau.wo; }
+
 class StauTest : public DruckerTest, public testing::WithParamInterface<Stau> {};
 
 // A short time limit through the test seam: the program waits 30 s.
@@ -821,6 +823,8 @@ struct Weg {
     std::function<QByteArray()> server;
     std::function<QString()> text;
 };
+
+void PrintTo(const Weg& weg, std::ostream* aus) { *aus << weg.wie; }
 
 class WegTest : public FensterTest, public testing::WithParamInterface<Weg> {};
 

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -126,7 +127,17 @@ void Stauvermittler::Laufe()
                 return true;
             }
             const std::size_t anfrage = offen.find("POST /");
-            const std::size_t sicher = anfrage == std::string::npos ? (offen.size() > 5 ? offen.size() - 5 : 0) : anfrage;
+            // Without a request's start, only an end that could begin one waits for more.
+            std::size_t sicher = anfrage;
+            if (anfrage == std::string::npos) {
+                const std::string_view anfang = "POST /";
+                sicher = offen.size();
+                for (std::size_t n = std::min(offen.size(), anfang.size() - 1); n > 0; --n)
+                    if (offen.compare(offen.size() - n, n, anfang.substr(0, n)) == 0) {
+                        sicher = offen.size() - n;
+                        break;
+                    }
+            }
             if (!SendeAlles(paar.planer, offen.data(), sicher))
                 return false;
             offen.erase(0, sicher);
@@ -180,6 +191,7 @@ void Stauvermittler::Laufe()
             continue;
         if (warte[0].revents)
             return;
+        const std::size_t befragt = paare.size();
         if (warte[1].revents & POLLIN) {
             const int programm = accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC);
             const int planer = programm >= 0 ? VerbindeMit(ziel_) : -1;
@@ -194,6 +206,10 @@ void Stauvermittler::Laufe()
         }
         std::vector<std::unique_ptr<Paar>> weiter;
         for (std::size_t i = 0; i < paare.size(); ++i) {
+            if (i >= befragt) {
+                weiter.push_back(std::move(paare[i]));
+                continue;
+            }
             Paar& paar = *paare[i];
             const pollfd& vonProgramm = warte[2 + 2 * i];
             const pollfd& vomPlaner = warte[3 + 2 * i];

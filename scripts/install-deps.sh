@@ -12,7 +12,7 @@ deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-
 ziel=${1:-build}
 case "$ziel" in
 build) pakete=("${build[@]}") ;;
-test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
+test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils cups-ipp-utils dbus-daemon fonts-dejavu-core
       fonts-noto-core locales clang libclang-rt-14-dev
       "${deb[@]}" x11-utils) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;

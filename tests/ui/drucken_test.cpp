@@ -5,6 +5,8 @@
 // top and bottom).
 #include "fenster.h"
 
+#include "ippdrucker.h"
+#include "netzdrucker.h"
 #include "stauvermittler.h"
 
 #include "core/fehler.h"
@@ -145,6 +147,8 @@ protected:
             Verwalte("cupsaccept", Standardschlange);
         if (gestoppt_)
             Verwalte("cupsenable", Standardschlange);
+        for (const QString& schlange : std::as_const(hinzugefuegt_))
+            Rufe("lpadmin", {"-x", schlange});
         FensterTest::TearDown();
     }
 
@@ -225,6 +229,15 @@ protected:
         EXPECT_TRUE(plattform.seiten.empty());
     }
 
+    // Adds a queue for this test only.
+    void FuegeHinzu(const QString& schlange, const QStringList& argumente)
+    {
+        hinzugefuegt_ << schlange;
+        const Lauf lauf = Rufe("lpadmin", QStringList{"-p", schlange, "-E"} + argumente);
+        ASSERT_EQ(lauf.status, 0) << "lpadmin -p " << schlange.toStdString();
+    }
+
+    QStringList hinzugefuegt_;
     QString ordner_;
     QString skript_;
     QString dienst_;
@@ -864,3 +877,105 @@ std::string WegName(const testing::TestParamInfo<Weg>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Weg, WegTest, testing::ValuesIn(Wege), WegName);
+
+namespace {
+
+// One sheet of paper in a file of libpaper's form, as /etc/papersize holds it.
+QString Papierdatei(const QTemporaryDir& ordner, const QByteArray& inhalt)
+{
+    QFile datei(ordner.filePath(QStringLiteral("papersize")));
+    datei.open(QIODevice::WriteOnly);
+    datei.write(inhalt);
+    return datei.fileName();
+}
+
+} // namespace
+
+TEST_F(DruckerTest, ARawQueuePrintsThePageAsItIsOnTheSystemsPaper)
+{
+    // A queue without a driver, as many network printers are set up; the office prints on
+    // US Letter.
+    Netzdrucker drucker;
+    FuegeHinzu(QStringLiteral("QuirlbahnRoh"), {"-v", QString::fromLatin1(drucker.Uri())});
+    QTemporaryDir ordner;
+    const Umgebung papiername("PAPERSIZE", "");
+    const Umgebung papier("PAPERCONF", QFile::encodeName(Papierdatei(ordner, "# the office's paper\nletter\n")));
+    const Umgebung ziel("PRINTER", "QuirlbahnRoh");
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    const QByteArray dokument = drucker.Dokument(std::chrono::seconds(30));
+    ASSERT_TRUE(dokument.startsWith("%PDF-")) << "the document reached the printer as it was sent";
+    QFile seite(ordner.filePath(QStringLiteral("seite.pdf")));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.write(dokument);
+    seite.close();
+    // CUPS knows no printable area for it: the picture sits 10 mm inside the sheet.
+    ErwarteSeite(seite.fileName(), fenster->Bildraster()->Bild(), UsLetter, {0, 0});
+}
+
+namespace {
+
+// The printer's own default media and its margins, asked of the printer itself.
+struct Druckermedium {
+    QSizeF blattMm;
+    QPointF druckbarAbMm;
+    bool gefunden = false;
+};
+
+Druckermedium MediumVon(const QString& uri)
+{
+    Druckermedium medium;
+    char schema[32], nutzer[256], rechner[256], pfad[1024];
+    int port = 0;
+    httpSeparateURI(HTTP_URI_CODING_ALL, uri.toUtf8().constData(), schema, sizeof schema, nutzer, sizeof nutzer, rechner,
+                    sizeof rechner, &port, pfad, sizeof pfad);
+    http_t* http = httpConnect2(rechner, port, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
+    if (!http)
+        return medium;
+    ipp_t* anfrage = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.toUtf8().constData());
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-col-default");
+    ipp_t* antwort = cupsDoRequest(http, anfrage, pfad);
+    if (ipp_attribute_t* standard = ippFindAttribute(antwort, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t* col = ippGetCollection(standard, 0);
+        ipp_t* groesse = ippGetCollection(ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        const auto wert = [](ipp_t* in, const char* name) {
+            return ippGetInteger(ippFindAttribute(in, name, IPP_TAG_INTEGER), 0) / 100.0;
+        };
+        medium.blattMm = QSizeF(wert(groesse, "x-dimension"), wert(groesse, "y-dimension"));
+        medium.druckbarAbMm = QPointF(wert(col, "media-left-margin"), wert(col, "media-top-margin"));
+        medium.gefunden = true;
+    }
+    ippDelete(antwort);
+    httpClose(http);
+    return medium;
+}
+
+} // namespace
+
+TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
+{
+    IppDrucker drucker;
+    if (drucker.Uri().isEmpty()) {
+        if (qEnvironmentVariable("CI") == "true")
+            FAIL() << drucker.Fehler().toStdString();
+        GTEST_SKIP() << drucker.Fehler().toStdString() << " (scripts/install-deps.sh test installs it)";
+    }
+    const Druckermedium medium = MediumVon(drucker.Uri());
+    ASSERT_TRUE(medium.gefunden) << "the printer's default media";
+    FuegeHinzu(QStringLiteral("QuirlbahnEve"), {"-v", drucker.Uri(), "-m", "everywhere"});
+    const Umgebung ziel("PRINTER", "QuirlbahnEve");
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    QString pdf;
+    for (int versuch = 0; versuch < 300 && pdf.isEmpty(); ++versuch) {
+        const QStringList angekommen = QDir(drucker.Ablage()).entryList({"*.pdf"}, QDir::Files);
+        if (!angekommen.isEmpty() && !Wartet())
+            pdf = QDir(drucker.Ablage()).filePath(angekommen.constFirst());
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ErwarteSeite(pdf, fenster->Bildraster()->Bild(), medium.blattMm, medium.druckbarAbMm);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The print layer's thread: everything that speaks to CUPS, each exchange on a connection with
-// a time limit (cups_verbindung.h).
+// The print layer's thread: everything that speaks to CUPS. Each call is announced in the
+// Druckablauf, so that the window's thread can give up on one that the scheduler leaves
+// without an answer for too long; the thread then only cancels its job and ends.
 #include "druckablauf.h"
 
 #include "cups_verbindung.h"
@@ -19,9 +20,6 @@ namespace {
 // The pieces in which the document goes to the scheduler; between two the thread looks
 // whether the print was given up.
 constexpr std::size_t StueckGroesse = 4096;
-
-// How long a job is given to be cancelled when the program ends.
-constexpr std::chrono::milliseconds AbbruchBeimEnde{500};
 
 struct ZielFreigabe {
     void operator()(cups_dest_t* ziel) const { cupsFreeDests(1, ziel); }
@@ -50,12 +48,10 @@ std::string Antwort()
     return Systemfehler(static_cast<int>(status), text && *text ? text : ippErrorString(status));
 }
 
-// Ends the print after a failed call: given up, or the way to the scheduler failed, or else
-// the scheduler refused, in `text` where given, in its own words otherwise.
+// Ends the print after a failed call: the way to the scheduler failed, or else the scheduler
+// refused, in `text` where given, in its own words otherwise.
 [[noreturn]] void Scheitere(const CupsVerbindung& verbindung, const std::string& text = {})
 {
-    if (verbindung.Aufgegeben())
-        throw Aufgabe{};
     if (auto weg = verbindung.Wegfehler())
         throw Misserfolg{std::move(*weg)};
     throw Misserfolg{text.empty() ? Antwort() : text};
@@ -65,7 +61,7 @@ std::string Antwort()
 // that never came is the previous call's.
 void Pruefe(const CupsVerbindung& verbindung, bool gelungen)
 {
-    if (!gelungen || verbindung.Aufgegeben() || verbindung.Wegfehler())
+    if (!gelungen || verbindung.Wegfehler())
         Scheitere(verbindung);
 }
 
@@ -76,7 +72,7 @@ Ziel Standardziel(const CupsVerbindung& verbindung)
     Ziel ziel(cupsGetNamedDest(verbindung.Http(), nullptr, nullptr));
     if (ziel)
         return ziel;
-    if (!verbindung.Aufgegeben() && !verbindung.Wegfehler() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+    if (!verbindung.Wegfehler() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         throw Misserfolg{"Zur Zeit ist kein Standarddrucker gewählt"};
     Scheitere(verbindung);
 }
@@ -136,44 +132,66 @@ public:
             fehler = misserfolg.text;
         } catch (const Aufgabe&) {
         }
-        bool aufgegeben = false;
         {
             const std::lock_guard sperre(ablauf_.sperre);
             ablauf_.fertig = true;
-            ablauf_.fehler = fehler;
-            aufgegeben = ablauf_.aufgegeben;
+            if (!ablauf_.aufgegeben)
+                ablauf_.fehler = fehler;
             ablauf_.Melde();
         }
         // The outcome is out; the window does not wait for the cancel, which a scheduler that
-        // no longer answers would hold up. When the program ends, it is given a moment.
+        // no longer answers would hold up.
         if (auftrag_ > 0 && !vollstaendig_)
-            BrichAb(aufgegeben ? std::min(AbbruchBeimEnde, ablauf_.frist) : ablauf_.frist);
+            BrichAuftragAb(drucker_, auftrag_, ablauf_.frist);
         const std::lock_guard sperre(ablauf_.sperre);
         ablauf_.beendet = true;
         ablauf_.Melde();
     }
 
 private:
-    bool Aufgegeben()
+    // Runs one call to CUPS, announced as under way while it runs; a print given up meanwhile
+    // goes no further.
+    template <typename Aufruf> auto Rufe(Aufruf aufruf)
     {
+        {
+            const std::lock_guard sperre(ablauf_.sperre);
+            if (ablauf_.aufgegeben)
+                throw Aufgabe{};
+            ablauf_.aufrufSeit = std::chrono::steady_clock::now();
+        }
+        // However the call ends, it is no longer under way.
+        struct Zuende {
+            Druckablauf& ablauf;
+            ~Zuende()
+            {
+                const std::lock_guard sperre(ablauf.sperre);
+                ablauf.aufrufSeit.reset();
+            }
+        };
+        auto ergebnis = [&] {
+            const Zuende zuende{ablauf_};
+            return aufruf();
+        }();
         const std::lock_guard sperre(ablauf_.sperre);
-        return ablauf_.aufgegeben;
+        if (ablauf_.aufgegeben)
+            throw Aufgabe{};
+        return ergebnis;
     }
 
     void Laufe()
     {
-        CupsVerbindung verbindung(ablauf_.frist, [this] { return Aufgegeben(); });
-        if (!verbindung.Http())
-            Scheitere(verbindung);
-        const Ziel ziel = Standardziel(verbindung);
+        const auto verbindung = Rufe([this] { return std::make_unique<CupsVerbindung>(ablauf_.frist); });
+        if (!verbindung->Http())
+            Scheitere(*verbindung);
+        const Ziel ziel = Rufe([&] { return Standardziel(*verbindung); });
         drucker_ = ziel->name;
-        const Zielinfo info(cupsCopyDestInfo(verbindung.Http(), ziel.get()));
+        const Zielinfo info(Rufe([&] { return cupsCopyDestInfo(verbindung->Http(), ziel.get()); }));
         if (!info)
-            Scheitere(verbindung, Ungueltig);
-        const Medium medium = Standardmedium(verbindung, ziel.get(), info.get());
+            Scheitere(*verbindung, Ungueltig);
+        const Medium medium = Rufe([&] { return Standardmedium(*verbindung, ziel.get(), info.get()); });
         const std::string pdf = Seite(medium.seite);
-        LegeAn(verbindung, ziel.get(), info.get(), medium);
-        Schreibe(verbindung, ziel.get(), info.get(), pdf);
+        LegeAn(*verbindung, ziel.get(), info.get(), medium);
+        Schreibe(*verbindung, ziel.get(), info.get(), pdf);
     }
 
     // Hands the sheet to the window's thread, which renders the page on it.
@@ -190,33 +208,45 @@ private:
 
     void LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium)
     {
-        cups_option_t* optionen = nullptr;
-        int anzahl = cupsAddOption("copies", "1", 0, &optionen);
+        // Freed however the call ends.
+        struct Optionen {
+            int anzahl = 0;
+            cups_option_t* liste = nullptr;
+            ~Optionen() { cupsFreeOptions(anzahl, liste); }
+        } optionen;
+        optionen.anzahl = cupsAddOption("copies", "1", optionen.anzahl, &optionen.liste);
         // The page is the whole sheet with the picture placed in its printable area already. By
         // default CUPS shrinks such a page into the printable area of a printer with margins,
         // and the picture would no longer be 161.0 mm by 120.2 mm.
-        anzahl = cupsAddOption("print-scaling", "none", anzahl, &optionen);
+        optionen.anzahl = cupsAddOption("print-scaling", "none", optionen.anzahl, &optionen.liste);
         if (!medium.gewaehlt.empty())
-            anzahl = cupsAddOption("media", medium.gewaehlt.c_str(), anzahl, &optionen);
-        const ipp_status_t angelegt = cupsCreateDestJob(verbindung.Http(), ziel, info, &auftrag_, "", anzahl, optionen);
-        cupsFreeOptions(anzahl, optionen);
+            optionen.anzahl = cupsAddOption("media", medium.gewaehlt.c_str(), optionen.anzahl, &optionen.liste);
+        const ipp_status_t angelegt = Rufe([&] {
+            const ipp_status_t status =
+                cupsCreateDestJob(verbindung.Http(), ziel, info, &auftrag_, "", optionen.anzahl, optionen.liste);
+            // Known at once, so that whoever gives the print up can cancel the job.
+            const std::lock_guard sperre(ablauf_.sperre);
+            ablauf_.drucker = drucker_;
+            ablauf_.auftrag = auftrag_;
+            return status;
+        });
         Pruefe(verbindung, Gelungen(angelegt) && auftrag_ > 0);
     }
 
     void Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const std::string& pdf)
     {
         http_t* http = verbindung.Http();
-        Pruefe(verbindung, cupsStartDestDocument(http, ziel, info, auftrag_, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1)
-                               == HTTP_STATUS_CONTINUE);
+        Pruefe(verbindung, Rufe([&] {
+                   return cupsStartDestDocument(http, ziel, info, auftrag_, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1);
+               }) == HTTP_STATUS_CONTINUE);
         for (std::size_t geschrieben = 0; geschrieben < pdf.size();) {
-            if (Aufgegeben())
-                throw Aufgabe{};
             const std::size_t laenge = std::min(StueckGroesse, pdf.size() - geschrieben);
-            Pruefe(verbindung, cupsWriteRequestData(http, pdf.data() + geschrieben, laenge) == HTTP_STATUS_CONTINUE);
+            Pruefe(verbindung,
+                   Rufe([&] { return cupsWriteRequestData(http, pdf.data() + geschrieben, laenge); }) == HTTP_STATUS_CONTINUE);
             geschrieben += laenge;
             WarteAufQuittung();
         }
-        Pruefe(verbindung, Gelungen(cupsFinishDestDocument(http, ziel, info)));
+        Pruefe(verbindung, Gelungen(Rufe([&] { return cupsFinishDestDocument(http, ziel, info); })));
         vollstaendig_ = true;
     }
 
@@ -230,14 +260,6 @@ private:
         ablauf_.signal.wait(sperre, [&] { return ablauf_.quittiert >= stueck || ablauf_.aufgegeben; });
     }
 
-    // On a connection of its own: the first one may be the one that broke.
-    void BrichAb(std::chrono::milliseconds frist)
-    {
-        const CupsVerbindung verbindung(frist, [] { return false; });
-        if (verbindung.Http())
-            cupsCancelJob2(verbindung.Http(), drucker_.c_str(), auftrag_, 0);
-    }
-
     Druckablauf& ablauf_;
     std::string drucker_;
     int auftrag_ = 0;
@@ -247,3 +269,11 @@ private:
 } // namespace
 
 void UebergibSeite(Druckablauf& ablauf) { Uebergabe{ablauf}(); }
+
+void BrichAuftragAb(const std::string& drucker, int auftrag, std::chrono::milliseconds frist)
+{
+    // On a connection of its own: the print's may be the one that broke or hangs.
+    const CupsVerbindung verbindung(frist);
+    if (verbindung.Http())
+        cupsCancelJob2(verbindung.Http(), drucker.c_str(), auftrag, 0);
+}

@@ -13,14 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <utility>
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
-
-// How often a waiting exchange looks whether its print was given up or its time is over.
-constexpr std::chrono::milliseconds Takt{250};
 
 struct AdressenFreigabe {
     void operator()(addrinfo* adressen) const { freeaddrinfo(adressen); }
@@ -83,20 +77,17 @@ std::string WarumNicht(const char* server, int port, std::chrono::milliseconds f
 
 } // namespace
 
-CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> aufgegeben)
-    : frist_(frist), aufgeben_(std::move(aufgegeben))
+CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
 {
     const char* server = cupsServer();
     const int port = ippPort();
-    const Uhr::time_point anfang = Uhr::now();
+    const auto anfang = std::chrono::steady_clock::now();
     http_ = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, static_cast<int>(frist.count()), nullptr);
     if (!http_) {
-        const auto vergangen = Uhr::now() - anfang;
-        verbindungsfehler_ = vergangen >= frist ? ::Verbindungsfehler(ETIMEDOUT)
+        const auto vergangen = std::chrono::steady_clock::now() - anfang;
+        verbindungsfehler_ = vergangen >= frist ? Verbindungsfehler(ETIMEDOUT)
                                                 : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
-        return;
     }
-    httpSetTimeout(http_, std::chrono::duration<double>(Takt).count(), &CupsVerbindung::Geduld, this);
 }
 
 CupsVerbindung::~CupsVerbindung()
@@ -105,37 +96,15 @@ CupsVerbindung::~CupsVerbindung()
         httpClose(http_);
 }
 
-int CupsVerbindung::Geduld(http_t*, void* daten)
-{
-    auto& verbindung = *static_cast<CupsVerbindung*>(daten);
-    const Uhr::time_point jetzt = Uhr::now();
-    // libcups asks after every beat without an answer. A longer pause since its last question
-    // means that an answer came in between, and the silence began anew.
-    if (jetzt - verbindung.letzterRuf_ > Takt * 3 / 2)
-        verbindung.stilleSeit_ = jetzt - Takt;
-    verbindung.letzterRuf_ = jetzt;
-    if (verbindung.aufgeben_()) {
-        verbindung.aufgegeben_ = true;
-        return 0;
-    }
-    if (jetzt - verbindung.stilleSeit_ >= verbindung.frist_) {
-        verbindung.zeitUm_ = true;
-        return 0;
-    }
-    return 1;
-}
-
 std::optional<std::string> CupsVerbindung::Wegfehler() const
 {
     if (verbindungsfehler_)
         return verbindungsfehler_;
-    if (zeitUm_)
-        return ::Verbindungsfehler(ETIMEDOUT);
     const int fehler = httpError(http_);
     if (fehler != 0)
-        return ::Verbindungsfehler(fehler);
+        return Verbindungsfehler(fehler);
     // The connection ended without an error number: the scheduler closed it before it answered.
     if (httpGetStatus(http_) == HTTP_STATUS_ERROR)
-        return ::Verbindungsfehler(ECONNRESET);
+        return Verbindungsfehler(ECONNRESET);
     return std::nullopt;
 }

@@ -22,7 +22,8 @@ struct Druckablauf {
     // counted it in `quittiert`.
     bool stueckweise = false;
 
-    // From the window's thread.
+    // From the window's thread. Once the print is given up, the print layer's thread neither
+    // reports nor waits any more; it cancels its job and ends.
     bool aufgegeben = false;
     std::optional<std::string> pdf;
     int quittiert = 0;
@@ -32,6 +33,11 @@ struct Druckablauf {
     // From the print layer's thread.
     std::optional<Seitenmass> blatt;
     int stuecke = 0;
+    // Since when the call to CUPS under way has waited; none between calls.
+    std::optional<std::chrono::steady_clock::time_point> aufrufSeit;
+    // The job once it is created, for a cancel from elsewhere.
+    std::string drucker;
+    int auftrag = 0;
     bool fertig = false;
     // The text of the failure; empty where the page was handed over.
     std::string fehler;
@@ -52,3 +58,7 @@ struct Druckablauf {
 // document and closes it. Sets `fertig` (and `fehler`) as soon as the outcome is known; a job
 // that was created but not completed is cancelled after that, and then `beendet` is set.
 void UebergibSeite(Druckablauf& ablauf);
+
+// Cancels a job on a connection of its own, which waits at most `frist` to be accepted.
+// Blocks: for a thread of the print layer.
+void BrichAuftragAb(const std::string& drucker, int auftrag, std::chrono::milliseconds frist);

@@ -2,6 +2,7 @@
 #include "standarddrucker.h"
 
 #include "druckablauf.h"
+#include "druckfehler.h"
 
 #include "core/fehler.h"
 
@@ -13,15 +14,35 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRect>
+#include <QTimer>
 
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <thread>
 
 namespace {
 
-// How long the window waits, when the program ends, for a job begun to be cancelled.
+// How long the window waits, when the program ends, for a job begun to be cancelled, and how
+// long that cancel may wait for the scheduler to accept it.
 constexpr std::chrono::milliseconds AbschiedsFrist{800};
+constexpr std::chrono::milliseconds AbbruchBeimEnde{500};
+// How often the window looks whether a call to CUPS has gone on for too long.
+constexpr std::chrono::milliseconds Blick{100};
+
+// Cancels the print's job, where it has one, from a thread of its own, which marks `beendet`
+// when it is done. Under the print's lock.
+void BrichAbImHintergrund(const std::shared_ptr<Druckablauf>& ablauf, std::chrono::milliseconds frist)
+{
+    if (ablauf->auftrag <= 0)
+        return;
+    std::thread([ablauf, drucker = ablauf->drucker, auftrag = ablauf->auftrag, frist] {
+        BrichAuftragAb(drucker, auftrag, frist);
+        const std::lock_guard sperre(ablauf->sperre);
+        ablauf->beendet = true;
+        ablauf->signal.notify_all();
+    }).detach();
+}
 
 } // namespace
 
@@ -88,6 +109,19 @@ void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druck
         if (ablauf->fertig || fehlerImFenster)
             warten.quit();
     };
+    // A call that has gone on for too long is given up: it ends the print with the error that
+    // the time ran out, and its job, if it has one, is cancelled from elsewhere.
+    bool zeitUm = false;
+    QTimer waechter;
+    waechter.setInterval(Blick);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        const std::lock_guard sperre(ablauf->sperre);
+        if (ablauf->fertig || !ablauf->aufrufSeit || std::chrono::steady_clock::now() - *ablauf->aufrufSeit < ablauf->frist)
+            return;
+        zeitUm = true;
+        warten.quit();
+    });
+    waechter.start();
     QObject wecker;
     {
         const std::lock_guard sperre(ablauf->sperre);
@@ -107,11 +141,18 @@ void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druck
     ablauf->aufgegeben = true;
     ablauf->signal.notify_all();
     if (fehlerImFenster) {
+        // The thread is not inside a call: it sees this at once and cancels its job itself.
         sperre.unlock();
         std::rethrow_exception(fehlerImFenster);
     }
-    // The loop ended without the print: the application quits. A thread that is still waiting
-    // for the scheduler notices within a beat and cancels its job; one that is stuck where it
-    // cannot notice, in resolving a name, is left behind.
+    if (zeitUm) {
+        BrichAbImHintergrund(ablauf, ablauf->frist);
+        throw Laufzeitfehler(Verbindungsfehler(ETIMEDOUT));
+    }
+    // The loop ended without the print: the application quits. A thread between two calls
+    // ends at once and cancels its job; for one that waits for the scheduler the job is
+    // cancelled from elsewhere, and the thread is left behind.
+    if (ablauf->aufrufSeit)
+        BrichAbImHintergrund(ablauf, AbbruchBeimEnde);
     ablauf->signal.wait_for(sperre, AbschiedsFrist, [&] { return ablauf->beendet; });
 }

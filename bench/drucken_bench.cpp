@@ -140,7 +140,7 @@ void BodenPdf(benchmark::State& state)
 // counted, and no filter of the scheduler's competes for the processor meanwhile.
 BENCHMARK(Drucken)->Unit(benchmark::kMillisecond)->Iterations(20)->ComputeStatistics("max", Maximum);
 BENCHMARK(BodenPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(DruckenBeiStau)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DruckenBeiStau)->Unit(benchmark::kMillisecond)->Iterations(3)->ComputeStatistics("max", Maximum);
 
 [[maybe_unused]] static const bool paar = MissGegen("Drucken/iterations:20", "BodenPdf", 3);
 [[maybe_unused]] static const bool luecke = MissHoechstens("Drucken/iterations:20", "longest_event_gap_ms", 50, "ms");

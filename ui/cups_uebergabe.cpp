@@ -189,17 +189,19 @@ private:
         if (!info)
             Scheitere(*verbindung, Ungueltig);
         const Medium medium = Rufe([&] { return Standardmedium(*verbindung, ziel.get(), info.get()); });
-        const std::string pdf = Seite(medium.seite);
+        // The window's thread renders the page on the sheet while the job is created.
+        {
+            const std::lock_guard sperre(ablauf_.sperre);
+            ablauf_.blatt = medium.seite;
+            ablauf_.Melde();
+        }
         LegeAn(*verbindung, ziel.get(), info.get(), medium);
-        Schreibe(*verbindung, ziel.get(), info.get(), pdf);
+        Schreibe(*verbindung, ziel.get(), info.get(), Seite());
     }
 
-    // Hands the sheet to the window's thread, which renders the page on it.
-    std::string Seite(const Seitenmass& blatt)
+    std::string Seite()
     {
         std::unique_lock sperre(ablauf_.sperre);
-        ablauf_.blatt = blatt;
-        ablauf_.Melde();
         ablauf_.signal.wait(sperre, [this] { return ablauf_.pdf || ablauf_.aufgegeben; });
         if (ablauf_.aufgegeben)
             throw Aufgabe{};

@@ -54,7 +54,7 @@ struct Druckablauf {
 };
 
 // Hands the page over on the calling thread, the print layer's: looks up the default
-// destination, publishes its sheet in `blatt`, waits for `pdf`, creates the job, writes the
+// destination, publishes its sheet in `blatt`, creates the job, waits for `pdf`, writes the
 // document and closes it. Sets `fertig` (and `fehler`) as soon as the outcome is known; a job
 // that was created but not completed is cancelled after that, and then `beendet` is set.
 void UebergibSeite(Druckablauf& ablauf);

@@ -6,6 +6,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -87,7 +88,16 @@ CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
         const auto vergangen = std::chrono::steady_clock::now() - anfang;
         verbindungsfehler_ = vergangen >= frist ? Verbindungsfehler(ETIMEDOUT)
                                                 : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
+        return;
     }
+    // The window gives up on a call that waits longer (druckablauf.h); this only ends, some time
+    // after, the waits of a thread that was given up, so that it does not wait forever. A
+    // timeout of libcups's own would make it poll before every read.
+    const auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(frist);
+    timeval geduld{static_cast<time_t>(sekunden.count()),
+                   static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(frist - sekunden).count())};
+    setsockopt(httpGetFd(http_), SOL_SOCKET, SO_RCVTIMEO, &geduld, sizeof geduld);
+    setsockopt(httpGetFd(http_), SOL_SOCKET, SO_SNDTIMEO, &geduld, sizeof geduld);
 }
 
 CupsVerbindung::~CupsVerbindung()
@@ -101,6 +111,9 @@ std::optional<std::string> CupsVerbindung::Wegfehler() const
     if (verbindungsfehler_)
         return verbindungsfehler_;
     const int fehler = httpError(http_);
+    // The socket's own time limit ran out (see above).
+    if (fehler == EAGAIN || fehler == EWOULDBLOCK)
+        return Verbindungsfehler(ETIMEDOUT);
     if (fehler != 0)
         return Verbindungsfehler(fehler);
     // The connection ended without an error number: the scheduler closed it before it answered.

@@ -979,3 +979,51 @@ TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
     }
     ErwarteSeite(pdf, fenster->Bildraster()->Bild(), medium.blattMm, medium.druckbarAbMm);
 }
+
+TEST_F(DruckerTest, TheProgramClosedDuringAStalledPrintEndsAtOnceAndCleanly)
+{
+    // The program itself, as the user starts it, printing through a forwarder that stops in
+    // the middle of the document.
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(vermittler.Adresse()));
+    programm.setProcessEnvironment(umgebung);
+    programm.setProcessChannelMode(QProcess::MergedChannels);
+    programm.start(QStringLiteral(QUIRLBAHN_PROGRAMM), {});
+    ASSERT_TRUE(programm.waitForStarted());
+    std::uint32_t fenster = 0;
+    for (int versuch = 0; versuch < 300 && !fenster; ++versuch) {
+        QTest::qWait(100);
+        fenster = FensterVon(programm.processId());
+    }
+    ASSERT_NE(fenster, 0u) << "the program's window did not come up";
+    // The buttons' centres in the window: "Konstruiere", then "Drucken".
+    KlickeUeberX(fenster, QPoint(763, 339), QPoint(763, 339));
+    QTest::qWait(300);
+    KlickeUeberX(fenster, QPoint(763, 467), QPoint(763, 467));
+    for (int versuch = 0; versuch < 100 && !vermittler.Haelt(); ++versuch)
+        QTest::qWait(100);
+    ASSERT_TRUE(vermittler.Haelt()) << "the print reached the document";
+    QTest::qWait(300);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    SchliesseUeberX(fenster);
+    const bool beendet = programm.waitForFinished(static_cast<int>(Antwortfrist.count()));
+    const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
+    const QString ausgabe = QString::fromLocal8Bit(programm.readAll());
+    if (!beendet) {
+        programm.kill();
+        programm.waitForFinished();
+    }
+    ASSERT_TRUE(beendet) << "the program did not end";
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_FALSE(ausgabe.contains(QStringLiteral("Sanitizer"))) << ausgabe.toStdString();
+    // It waited neither for the scheduler nor for its print's thread.
+    EXPECT_LT(bisZumEnde, Antwortfrist / 3) << bisZumEnde.count() << " ms";
+    std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+}

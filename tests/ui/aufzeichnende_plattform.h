@@ -54,8 +54,8 @@ public:
     std::function<void()> waehrendDesDrucks;
     // Runs while the error box would be open, as the events that its modal loop handles.
     std::function<void()> waehrendDerFehlermeldung;
-    // With echtDrucken: runs after each piece of the page that reaches the scheduler, before the
-    // window's pending events are handled.
+    // With echtDrucken: runs on the window's thread after each piece of the page that reached
+    // the scheduler; the next piece waits for it.
     std::function<void()> waehrendDerUebergabe;
     // With echtDrucken: how long the print waits for a scheduler that does not answer.
     std::chrono::milliseconds druckfrist = Antwortfrist;

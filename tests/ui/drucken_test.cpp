@@ -730,6 +730,8 @@ std::string StauName(const testing::TestParamInfo<Stau>& info)
         return "JobAnlegen";
     case Stauvermittler::Halt::DokumentMitte:
         return "DokumentMitte";
+    case Stauvermittler::Halt::AttributeVerweigert:
+        break;
     }
     return "";
 }
@@ -1026,4 +1028,18 @@ TEST_F(DruckerTest, TheProgramClosedDuringAStalledPrintEndsAtOnceAndCleanly)
     std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
     KeinNeuesPdf();
     EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+}
+
+TEST_F(DruckerTest, ADefaultPrinterWhoseInformationIsRefusedIsInvalid)
+{
+    // The scheduler names its default destination but will not say what it prints on.
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::AttributeVerweigert);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
+    Klicke(fenster->Menschsuche);
+    Klicke(fenster->Drucken);
+    EXPECT_TRUE(vermittler.Haelt());
+    ErwarteFehlschlag([](const QString& text) { return text == "Ausgewählter Drucker ist ungültig"; },
+                      "the refused information");
+    KeinNeuesPdf();
 }

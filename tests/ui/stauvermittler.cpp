@@ -21,6 +21,7 @@
 namespace {
 
 // IPP operation ids, as they stand in bytes 2 and 3 of a request.
+constexpr int GetPrinterAttributes = 0x000B;
 constexpr int CreateJob = 0x0005;
 constexpr int SendDocument = 0x0006;
 // How much of the document passes before the forwarder stops.
@@ -165,6 +166,13 @@ void Stauvermittler::Laufe()
                 paar.gestaut = gestaut = true;
                 haelt_ = true;
                 return true;
+            }
+            if (!gestaut && halt_ == Halt::AttributeVerweigert && operation == GetPrinterAttributes) {
+                gestaut = true;
+                haelt_ = true;
+                const std::string_view nein = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                SendeAlles(paar.programm, nein.data(), nein.size());
+                return false;
             }
             if (!gestaut && halt_ == Halt::DokumentMitte && operation == SendDocument) {
                 paar.imDokument = true;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A forwarder on a loopback port to a CUPS scheduler that stops at a chosen request: it passes
 // on everything before it, then neither forwards nor answers on that connection until it is
-// destroyed. Later connections pass as usual. Runs on a thread of its own.
+// destroyed (or, for the printer's attributes, refuses them in the scheduler's stead). Later
+// connections pass as usual. Runs on a thread of its own.
 #pragma once
 
 #include <QByteArray>
@@ -14,7 +15,8 @@ public:
     enum class Halt {
         ErsteAnfrage, // the first request of all: the destination lookup
         JobAnlegen,   // Create-Job
-        DokumentMitte // a few kilobytes into Send-Document's document
+        DokumentMitte,     // a few kilobytes into Send-Document's document
+        AttributeVerweigert // Get-Printer-Attributes, answered with "403 Forbidden"
     };
 
     // `ziel` as in CUPS_SERVER: a socket path, or host:port.

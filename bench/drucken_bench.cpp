@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Drucken" end to end on the private PDF queue that make bench starts, from the click to the job
 // accepted by the scheduler, against the floor of writing the same page as PDF to memory; and
-// the longest time the window goes without handling its events meanwhile.
+// the longest time the window goes without handling its events meanwhile, also while the
+// scheduler hangs for two seconds.
 #include "verhaeltnis.h"
 
 #include "ui/irrgarten.h"
@@ -9,7 +10,9 @@
 #include "ui/standarddrucker.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QRect>
 #include <QStringList>
@@ -17,7 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,21 +45,25 @@ public:
 
 double Maximum(const std::vector<double>& werte) { return *std::max_element(werte.begin(), werte.end()); }
 
-void Drucken(benchmark::State& state)
+bool OhneDrucker(benchmark::State& state)
 {
-    if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || qEnvironmentVariableIsEmpty("QUIRLBAHN_PDF_DIR")) {
-        state.SkipWithError("no private print queue (needs root and CUPS; make bench starts one)");
-        for (auto _ : state) {
-        }
-        return;
+    if (!qEnvironmentVariableIsEmpty("CUPS_SERVER") && !qEnvironmentVariableIsEmpty("QUIRLBAHN_PDF_DIR"))
+        return false;
+    state.SkipWithError("no private print queue (needs root and CUPS; make bench starts one)");
+    for (auto _ : state) {
     }
+    return true;
+}
+
+// Clicks "Drucken" once per iteration, `vorher` running first, and records the longest time
+// the window went without handling its events: a timer that fires whenever it handles them
+// measures the gaps between its ticks, and from the click to the first and from the last to
+// the end.
+void MissDrucken(benchmark::State& state, const std::function<void()>& vorher)
+{
     MessPlattform plattform;
     TIrrgarten fenster(plattform);
     fenster.BaueClick();
-
-    // A timer that fires whenever the window handles its events: the gaps between its ticks,
-    // and from the click to the first and from the last to the end, are the times the window
-    // does not answer.
     QElapsedTimer uhr;
     uhr.start();
     qint64 letzter = 0;
@@ -64,6 +76,8 @@ void Drucken(benchmark::State& state)
         letzter = jetzt;
     });
     for (auto _ : state) {
+        if (vorher)
+            vorher();
         puls.start();
         letzter = uhr.nsecsElapsed();
         fenster.Drucken->click();
@@ -75,6 +89,38 @@ void Drucken(benchmark::State& state)
         }
     }
     state.counters["longest_event_gap_ms"] = static_cast<double>(laengste) / 1e6;
+}
+
+void Drucken(benchmark::State& state)
+{
+    if (!OhneDrucker(state))
+        MissDrucken(state, {});
+}
+
+// The scheduler stopped with SIGSTOP, as a hung one is, and let go on after two seconds from
+// a thread of the benchmark's own.
+void DruckenBeiStau(benchmark::State& state)
+{
+    if (OhneDrucker(state))
+        return;
+    QFile datei(QDir(qEnvironmentVariable("QUIRLBAHN_PRINT_QUEUE_DIR")).filePath(QStringLiteral("cupsd.pid")));
+    const pid_t planer = datei.open(QIODevice::ReadOnly) ? datei.readAll().trimmed().toInt() : 0;
+    if (planer <= 0) {
+        state.SkipWithError("the private scheduler's pid is unknown");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    std::vector<std::thread> wecker;
+    MissDrucken(state, [&] {
+        kill(planer, SIGSTOP);
+        wecker.emplace_back([planer] {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            kill(planer, SIGCONT);
+        });
+    });
+    for (std::thread& faden : wecker)
+        faden.join();
 }
 
 // Rendering the window's picture on the PDF queue's A4 sheet (595 by 842 points), into memory.
@@ -94,6 +140,9 @@ void BodenPdf(benchmark::State& state)
 // counted, and no filter of the scheduler's competes for the processor meanwhile.
 BENCHMARK(Drucken)->Unit(benchmark::kMillisecond)->Iterations(20)->ComputeStatistics("max", Maximum);
 BENCHMARK(BodenPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(DruckenBeiStau)->Unit(benchmark::kMillisecond)->Iterations(3)->ComputeStatistics("max", Maximum);
 
 [[maybe_unused]] static const bool paar = MissGegen("Drucken/iterations:20", "BodenPdf", 3);
 [[maybe_unused]] static const bool luecke = MissHoechstens("Drucken/iterations:20", "longest_event_gap_ms", 50, "ms");
+[[maybe_unused]] static const bool stau =
+    MissHoechstens("DruckenBeiStau/iterations:3", "longest_event_gap_ms", 50, "ms");

@@ -11,5 +11,5 @@ abschirmen() {
     mkdir -p "$ordner/home" "$ordner/laufzeit" "$ordner/cups-client"
     chmod 0700 "$ordner/laufzeit"
     export HOME=$ordner/home XDG_RUNTIME_DIR=$ordner/laufzeit CUPS_SERVERROOT=$ordner/cups-client
-    unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME PRINTER LPDEST
+    unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME PRINTER LPDEST PAPERSIZE PAPERCONF
 }

@@ -12,7 +12,7 @@ deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-
 ziel=${1:-build}
 case "$ziel" in
 build) pakete=("${build[@]}") ;;
-test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
+test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups printer-driver-cups-pdf poppler-utils cups-ipp-utils fonts-dejavu-core
       fonts-noto-core locales clang libclang-rt-dev
       "${deb[@]}" x11-utils
       libx11-dev weston qt6-wayland pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop

@@ -26,12 +26,14 @@ chmod a+x "$druck_dir" # the filters run as the lp user and must reach the spool
 abschirmen "$druck_dir/eigen"
 if umgebung=$("$hier/print-queue.sh" start "$druck_dir/mit" 2>"$druck_dir/fehler"); then
     eval "$umgebung"
+    # The print benchmark stops this scheduler for a while, as a hung one is.
+    export QUIRLBAHN_PRINT_QUEUE_DIR="$druck_dir/mit"
     # The printer holds the jobs: the scheduler accepts them as from a running one, but runs
     # no filter that would compete with the measurement.
     PATH=$PATH:/usr/sbin cupsdisable QuirlbahnPDF
 else
     echo "No private print queue ($(tail -n 1 "$druck_dir/fehler")); the Drucken benchmark is skipped." >&2
-    unset CUPS_SERVER QUIRLBAHN_PDF_DIR
+    unset CUPS_SERVER QUIRLBAHN_PDF_DIR QUIRLBAHN_PRINT_QUEUE_DIR
 fi
 
 "$build_dir/bench/quirlbahn_bench" "$@"

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ public:
         // The page as it is handed over: a command that runs meanwhile changes the picture.
         QImage seite = bild.copy();
         if (echtDrucken)
-            DruckeAufStandarddrucker(bild, ziel, waehrendDerUebergabe);
+            DruckeAufStandarddrucker(bild, ziel, Druckprobe{druckfrist, waehrendDerUebergabe});
         seiten.push_back({std::move(seite), ziel});
     }
 
@@ -61,7 +62,9 @@ public:
     std::function<void()> waehrendDesDrucks;
     // Runs while the error box would be open, as the events that its modal loop handles.
     std::function<void()> waehrendDerFehlermeldung;
-    // With echtDrucken: runs after each piece of the page that reaches the scheduler, before the
-    // window's pending events are handled.
+    // With echtDrucken: runs on the window's thread after each piece of the page that reached
+    // the scheduler; the next piece waits for it.
     std::function<void()> waehrendDerUebergabe;
+    // With echtDrucken: how long the print waits for a scheduler that does not answer.
+    std::chrono::milliseconds druckfrist = Antwortfrist;
 };

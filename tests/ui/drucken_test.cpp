@@ -5,9 +5,16 @@
 // top and bottom).
 #include "fenster.h"
 
+#include "ippdrucker.h"
+#include "netzdrucker.h"
+#include "stauvermittler.h"
+
 #include "core/fehler.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPalette>
+#include <QScreen>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -19,7 +26,16 @@
 
 #include <cups/cups.h>
 
+#include <netdb.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <clocale>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -28,6 +44,8 @@ namespace {
 
 const QString Standardschlange = QStringLiteral("QuirlbahnPDF");
 const QString Letterschlange = QStringLiteral("QuirlbahnLetter");
+// The test runner's scheduler, also while a test points the program elsewhere.
+const QByteArray Planer = qgetenv("CUPS_SERVER");
 
 struct Lauf {
     int status = -1;
@@ -44,6 +62,8 @@ Lauf Rufe(const QString& programm, const QStringList& argumente)
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    if (!Planer.isEmpty())
+        umgebung.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(Planer));
     prozess.setProcessEnvironment(umgebung);
     prozess.start(pfad.isEmpty() ? programm : pfad, argumente);
     Lauf lauf;
@@ -84,6 +104,7 @@ private:
 // The state of the newest job the scheduler knows of, asked through libcups.
 std::optional<ipp_jstate_t> NeuesterAuftrag()
 {
+    cupsSetServer(Planer.constData());
     cups_job_t* auftraege = nullptr;
     const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ALL);
     std::optional<ipp_jstate_t> zustand;
@@ -126,6 +147,8 @@ protected:
             Verwalte("cupsaccept", Standardschlange);
         if (gestoppt_)
             Verwalte("cupsenable", Standardschlange);
+        for (const QString& schlange : std::as_const(hinzugefuegt_))
+            Rufe("lpadmin", {"-x", schlange});
         FensterTest::TearDown();
     }
 
@@ -206,6 +229,15 @@ protected:
         EXPECT_TRUE(plattform.seiten.empty());
     }
 
+    // Adds a queue for this test only.
+    void FuegeHinzu(const QString& schlange, const QStringList& argumente)
+    {
+        hinzugefuegt_ << schlange;
+        const Lauf lauf = Rufe("lpadmin", QStringList{"-p", schlange, "-E"} + argumente);
+        ASSERT_EQ(lauf.status, 0) << "lpadmin -p " << schlange.toStdString();
+    }
+
+    QStringList hinzugefuegt_;
     QString ordner_;
     QString skript_;
     QString dienst_;
@@ -220,6 +252,13 @@ bool Systemfehler(const QString& text, ipp_status_t status)
 {
     const QString kopf = QStringLiteral("Systemfehler.  Code: %1.\n").arg(static_cast<int>(status));
     return text.startsWith(kopf) && text.size() > kopf.size() && !text.mid(kopf.size()).contains(u'\n');
+}
+
+// A failure on the way to the scheduler: the error number and the system's description of it,
+// in the language the program runs in.
+QString Wegfehler(int nummer)
+{
+    return QStringLiteral("Systemfehler.  Code: %1.\n").arg(nummer) + QString::fromLocal8Bit(std::strerror(nummer));
 }
 
 bool IrgendeinSystemfehler(const QString& text)
@@ -427,8 +466,10 @@ TEST_F(DruckerTest, WithTheSchedulerStoppedTheSystemErrorIsShownAndAfterItsStart
     Klicke(fenster->Menschsuche);
     Dienst("pause");
     Klicke(fenster->Drucken);
-    ErwarteFehlschlag([](const QString& text) { return Systemfehler(text, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE); },
-                      "the unreachable scheduler");
+    // Nothing answers at the scheduler's socket: it is gone, or nobody listens on it.
+    ErwarteFehlschlag(
+        [](const QString& text) { return text == Wegfehler(ENOENT) || text == Wegfehler(ECONNREFUSED); },
+        "the unreachable scheduler");
 
     Dienst("resume");
     KeinNeuesPdf();
@@ -536,10 +577,9 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
 
-TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndThePageIsPrinted)
+TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsTheJob)
 {
     Klicke(fenster->Baue);
-    const QImage gedruckt = fenster->Bildraster()->Bild().copy();
     int stuecke = 0;
     // The window manager's close, arriving while the page is on its way.
     plattform.waehrendDerUebergabe = [&] {
@@ -565,6 +605,444 @@ TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndThePageIsP
     EXPECT_FALSE(zuLange) << "the program did not end";
     EXPECT_EQ(ende, 0);
     EXPECT_TRUE(geschlossen) << "the window closed while the page was handed over";
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    ErwarteSeite(NeuesPdf(), gedruckt, A4, {0, 0});
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+}
+
+namespace {
+
+// What the window did while a print waited for a scheduler that did not answer.
+struct Waehrenddessen {
+    bool geprueft = false;
+    bool druckLief = false;
+    bool neuGemalt = false;
+    QString getippt;
+};
+
+// Covers the window with another one and uncovers it, then types into "Länge": a window that
+// handles its events paints itself again where the other one lay, and shows the digits.
+void PruefeFenster(TIrrgarten& fenster, const QStringList& fehler, Waehrenddessen& gesehen)
+{
+    gesehen.geprueft = true;
+    gesehen.druckLief = fehler.isEmpty();
+    QScreen* schirm = fenster.screen();
+    const QRect flaeche(fenster.mapToGlobal(QPoint(0, 0)), fenster.size());
+    const QImage vorher = schirm->grabWindow(0, flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()).toImage();
+    {
+        QWidget deckel;
+        deckel.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        deckel.setAutoFillBackground(true);
+        QPalette farben = deckel.palette();
+        farben.setColor(QPalette::Window, Qt::magenta);
+        deckel.setPalette(farben);
+        deckel.setGeometry(flaeche);
+        deckel.show();
+        if (!QTest::qWaitForWindowExposed(&deckel))
+            return;
+        QTest::qWait(100);
+    }
+    QTest::qWait(300);
+    const QImage nachher = schirm->grabWindow(0, flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()).toImage();
+    gesehen.neuGemalt = !vorher.isNull() && nachher == vorher;
+    fenster.activateWindow();
+    QTest::qWait(50);
+    fenster.EditLaenge->setFocus(Qt::TabFocusReason);
+    fenster.EditLaenge->selectAll();
+    QTest::keyClicks(fenster.EditLaenge, QStringLiteral("12"));
+    QTest::qWait(50);
+    gesehen.getippt = fenster.EditLaenge->text();
+}
+
+// The test runner's scheduler, stopped with SIGSTOP as a hung one is, and let go on again.
+class AngehaltenerPlaner {
+public:
+    explicit AngehaltenerPlaner(const QString& dienst)
+    {
+        QFile datei(QDir(dienst).filePath(QStringLiteral("cupsd.pid")));
+        if (datei.open(QIODevice::ReadOnly))
+            pid_ = datei.readAll().trimmed().toInt();
+        if (pid_ > 0)
+            kill(pid_, SIGSTOP);
+    }
+    ~AngehaltenerPlaner() { LassWeiter(); }
+    AngehaltenerPlaner(const AngehaltenerPlaner&) = delete;
+    AngehaltenerPlaner& operator=(const AngehaltenerPlaner&) = delete;
+    bool Haelt() const { return pid_ > 0; }
+    void LassWeiter()
+    {
+        if (pid_ > 0)
+            kill(pid_, SIGCONT);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+struct Stau {
+    Stauvermittler::Halt halt;
+    const char* wo;
+};
+
+void PrintTo(const Stau& stau, std::ostream* aus) { *aus << stau.wo; }
+
+class StauTest : public DruckerTest, public testing::WithParamInterface<Stau> {};
+
+// A short time limit through the test seam: the program waits 30 s.
+constexpr std::chrono::milliseconds KurzeFrist{3000};
+
+} // namespace
+
+TEST_P(StauTest, TheWindowAnswersDuringTheStallAndTheBoxComesAfterTheTimeLimitWithNothingLeft)
+{
+    Stauvermittler vermittler(Planer, GetParam().halt);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    plattform.druckfrist = KurzeFrist;
+    Klicke(fenster->Baue);
+    Waehrenddessen gesehen;
+    QTimer::singleShot(500, fenster.get(), [&] {
+        EXPECT_TRUE(vermittler.Haelt()) << "the forwarder holds " << GetParam().wo;
+        PruefeFenster(*fenster, plattform.fehler, gesehen);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    Klicke(fenster->Drucken);
+    const auto gewartet = std::chrono::milliseconds(uhr.elapsed());
+    EXPECT_TRUE(gesehen.geprueft);
+    EXPECT_TRUE(gesehen.druckLief) << "the print was still waiting";
+    EXPECT_TRUE(gesehen.neuGemalt) << "the window painted itself again after it was uncovered";
+    EXPECT_EQ(gesehen.getippt, "12") << "the typed digits appeared";
+    EXPECT_GE(gewartet, KurzeFrist) << "the box came only after the time limit";
+    ErwarteFehlschlag([](const QString& text) { return text == Wegfehler(ETIMEDOUT); }, GetParam().wo);
+    KeinNeuesPdf();
+}
+
+const Stau Staus[] = {
+    {Stauvermittler::Halt::ErsteAnfrage, "the destination lookup"},
+    {Stauvermittler::Halt::JobAnlegen, "Create-Job"},
+    {Stauvermittler::Halt::DokumentMitte, "the middle of the document"},
+};
+
+std::string StauName(const testing::TestParamInfo<Stau>& info)
+{
+    switch (info.param.halt) {
+    case Stauvermittler::Halt::ErsteAnfrage:
+        return "Suche";
+    case Stauvermittler::Halt::JobAnlegen:
+        return "JobAnlegen";
+    case Stauvermittler::Halt::DokumentMitte:
+        return "DokumentMitte";
+    case Stauvermittler::Halt::AttributeVerweigert:
+        break;
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stau, StauTest, testing::ValuesIn(Staus), StauName);
+
+TEST_F(DruckerTest, WithTheSchedulerHungASecondDruckenIsRefusedAtOnceAndThePageArrivesWhileItsBoxIsOpen)
+{
+    Klicke(fenster->Baue);
+    AngehaltenerPlaner angehalten(dienst_);
+    ASSERT_TRUE(angehalten.Haelt());
+    QTimer::singleShot(500, fenster.get(), [&] { KlickeSpaeter(fenster->Drucken); });
+    // The box stays open until the page has arrived, or half a minute has passed; meanwhile
+    // the scheduler goes on.
+    bool angekommen = false;
+    bool sofort = false;
+    plattform.waehrendDerFehlermeldung = [&] {
+        sofort = Pdfs() == vorher_;
+        angehalten.LassWeiter();
+        QEventLoop box;
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            angekommen = Pdfs() != vorher_ && !Wartet();
+            if (angekommen)
+                box.quit();
+        });
+        blick.start(50);
+        QTimer::singleShot(30000, &box, &QEventLoop::quit);
+        box.exec();
+    };
+    Klicke(fenster->Drucken);
+    EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
+    plattform.fehler.clear();
+    EXPECT_TRUE(sofort) << "the box came while the first print still waited";
+    EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
+    ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
+}
+
+TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNothingInTheQueue)
+{
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    Klicke(fenster->Baue);
+    QApplication::setQuitOnLastWindowClosed(true);
+    QElapsedTimer uhr;
+    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
+    QTimer::singleShot(1000, fenster.get(), [&] {
+        EXPECT_TRUE(vermittler.Haelt());
+        uhr.start();
+        SchliesseSpaeter(fenster.get());
+    });
+    bool zuLange = false;
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        zuLange = true;
+        QCoreApplication::exit(1);
+    });
+    wache.start(60000);
+    const int ende = QApplication::exec();
+    const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
+    EXPECT_FALSE(zuLange) << "the program did not end";
+    EXPECT_EQ(ende, 0);
+    // The scheduler was never going to answer: the program did not wait for its time limit.
+    EXPECT_LT(bisZumEnde, Antwortfrist / 3) << bisZumEnde.count() << " ms";
+    std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+}
+
+namespace {
+
+// A loopback port on which nothing listens.
+QByteArray GeschlossenerPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+    socklen_t laenge = sizeof adresse;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&adresse), &laenge);
+    close(fd);
+    return "127.0.0.1:" + QByteArray::number(ntohs(adresse.sin_port));
+}
+
+// What the resolver says of a name, in the form the box shows.
+QString Aufloesungsfehler(const char* name)
+{
+    addrinfo* adressen = nullptr;
+    const int fehler = getaddrinfo(name, "631", nullptr, &adressen);
+    if (fehler == 0) {
+        freeaddrinfo(adressen);
+        return {};
+    }
+    if (fehler == EAI_SYSTEM)
+        return Wegfehler(errno);
+    return QStringLiteral("Systemfehler.  Code: %1.\n").arg(fehler) + QString::fromLocal8Bit(gai_strerror(fehler));
+}
+
+struct Weg {
+    const char* wie;
+    std::function<QByteArray()> server;
+    std::function<QString()> text;
+};
+
+void PrintTo(const Weg& weg, std::ostream* aus) { *aus << weg.wie; }
+
+class WegTest : public FensterTest, public testing::WithParamInterface<Weg> {};
+
+} // namespace
+
+TEST_P(WegTest, TheBoxNamesTheFailureOfTheWayToTheScheduler)
+{
+    const Umgebung server("CUPS_SERVER", GetParam().server());
+    plattform.echtDrucken = true;
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_EQ(plattform.fehler.size(), 1);
+    const QString text = plattform.fehler.takeFirst();
+    EXPECT_EQ(text, GetParam().text()) << GetParam().wie;
+    EXPECT_FALSE(text.contains(QString::fromLocal8Bit(std::strerror(0))));
+    EXPECT_FALSE(text.contains(QString::fromLocal8Bit(std::strerror(EBADF))));
+    if (QByteArray(std::setlocale(LC_MESSAGES, nullptr)).startsWith("de")) {
+        const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        EXPECT_NE(text, QStringLiteral("Systemfehler.  Code: %1.\n").arg(ECONNREFUSED) + QString::fromLocal8Bit(strerror_l(ECONNREFUSED, c)))
+            << "the description is in the user's language";
+        freelocale(c);
+    }
+    EXPECT_TRUE(plattform.seiten.empty());
+}
+
+const Weg Wege[] = {
+    {"port closed", GeschlossenerPort, [] { return Wegfehler(ECONNREFUSED); }},
+    {"socket missing", [] { return QByteArray("/nonexistent/quirlbahn/cups.sock"); }, [] { return Wegfehler(ENOENT); }},
+    {"unknown name", [] { return QByteArray("kein-planer.invalid"); }, [] { return Aufloesungsfehler("kein-planer.invalid"); }},
+};
+
+std::string WegName(const testing::TestParamInfo<Weg>& info)
+{
+    std::string name = info.param.wie;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Weg, WegTest, testing::ValuesIn(Wege), WegName);
+
+namespace {
+
+// One sheet of paper in a file of libpaper's form, as /etc/papersize holds it.
+QString Papierdatei(const QTemporaryDir& ordner, const QByteArray& inhalt)
+{
+    QFile datei(ordner.filePath(QStringLiteral("papersize")));
+    datei.open(QIODevice::WriteOnly);
+    datei.write(inhalt);
+    return datei.fileName();
+}
+
+} // namespace
+
+TEST_F(DruckerTest, ARawQueuePrintsThePageAsItIsOnTheSystemsPaper)
+{
+    // A queue without a driver, as many network printers are set up; the office prints on
+    // US Letter.
+    Netzdrucker drucker;
+    FuegeHinzu(QStringLiteral("QuirlbahnRoh"), {"-v", QString::fromLatin1(drucker.Uri())});
+    QTemporaryDir ordner;
+    const Umgebung papiername("PAPERSIZE", "");
+    const Umgebung papier("PAPERCONF", QFile::encodeName(Papierdatei(ordner, "# the office's paper\nletter\n")));
+    const Umgebung ziel("PRINTER", "QuirlbahnRoh");
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    const QByteArray dokument = drucker.Dokument(std::chrono::seconds(30));
+    ASSERT_TRUE(dokument.startsWith("%PDF-")) << "the document reached the printer as it was sent";
+    QFile seite(ordner.filePath(QStringLiteral("seite.pdf")));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.write(dokument);
+    seite.close();
+    // CUPS knows no printable area for it: the picture sits 10 mm inside the sheet.
+    ErwarteSeite(seite.fileName(), fenster->Bildraster()->Bild(), UsLetter, {0, 0});
+}
+
+namespace {
+
+// The printer's own default media and its margins, asked of the printer itself.
+struct Druckermedium {
+    QSizeF blattMm;
+    QPointF druckbarAbMm;
+    bool gefunden = false;
+};
+
+Druckermedium MediumVon(const QString& uri)
+{
+    Druckermedium medium;
+    char schema[32], nutzer[256], rechner[256], pfad[1024];
+    int port = 0;
+    httpSeparateURI(HTTP_URI_CODING_ALL, uri.toUtf8().constData(), schema, sizeof schema, nutzer, sizeof nutzer, rechner,
+                    sizeof rechner, &port, pfad, sizeof pfad);
+    http_t* http = httpConnect2(rechner, port, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
+    if (!http)
+        return medium;
+    ipp_t* anfrage = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.toUtf8().constData());
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-col-default");
+    ipp_t* antwort = cupsDoRequest(http, anfrage, pfad);
+    if (ipp_attribute_t* standard = ippFindAttribute(antwort, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t* col = ippGetCollection(standard, 0);
+        ipp_t* groesse = ippGetCollection(ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        const auto wert = [](ipp_t* in, const char* name) {
+            return ippGetInteger(ippFindAttribute(in, name, IPP_TAG_INTEGER), 0) / 100.0;
+        };
+        medium.blattMm = QSizeF(wert(groesse, "x-dimension"), wert(groesse, "y-dimension"));
+        medium.druckbarAbMm = QPointF(wert(col, "media-left-margin"), wert(col, "media-top-margin"));
+        medium.gefunden = true;
+    }
+    ippDelete(antwort);
+    httpClose(http);
+    return medium;
+}
+
+} // namespace
+
+TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
+{
+    IppDrucker drucker;
+    if (drucker.Uri().isEmpty()) {
+        if (qEnvironmentVariable("CI") == "true")
+            FAIL() << drucker.Fehler().toStdString();
+        GTEST_SKIP() << drucker.Fehler().toStdString() << " (scripts/install-deps.sh test installs it)";
+    }
+    const Druckermedium medium = MediumVon(drucker.Uri());
+    ASSERT_TRUE(medium.gefunden) << "the printer's default media";
+    FuegeHinzu(QStringLiteral("QuirlbahnEve"), {"-v", drucker.Uri(), "-m", "everywhere"});
+    const Umgebung ziel("PRINTER", "QuirlbahnEve");
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    QString pdf;
+    for (int versuch = 0; versuch < 300 && pdf.isEmpty(); ++versuch) {
+        const QStringList angekommen = QDir(drucker.Ablage()).entryList({"*.pdf"}, QDir::Files);
+        if (!angekommen.isEmpty() && !Wartet())
+            pdf = QDir(drucker.Ablage()).filePath(angekommen.constFirst());
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ErwarteSeite(pdf, fenster->Bildraster()->Bild(), medium.blattMm, medium.druckbarAbMm);
+}
+
+TEST_F(DruckerTest, TheProgramClosedDuringAStalledPrintEndsAtOnceAndCleanly)
+{
+    // The program itself, as the user starts it, printing through a forwarder that stops in
+    // the middle of the document.
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(vermittler.Adresse()));
+    programm.setProcessEnvironment(umgebung);
+    programm.setProcessChannelMode(QProcess::MergedChannels);
+    programm.start(QStringLiteral(QUIRLBAHN_PROGRAMM), {});
+    ASSERT_TRUE(programm.waitForStarted());
+    std::uint32_t fenster = 0;
+    for (int versuch = 0; versuch < 300 && !fenster; ++versuch) {
+        QTest::qWait(100);
+        fenster = FensterVon(programm.processId());
+    }
+    ASSERT_NE(fenster, 0u) << "the program's window did not come up";
+    // The buttons' centres in the window: "Konstruiere", then "Drucken".
+    KlickeUeberX(fenster, QPoint(763, 339), QPoint(763, 339));
+    QTest::qWait(300);
+    KlickeUeberX(fenster, QPoint(763, 467), QPoint(763, 467));
+    for (int versuch = 0; versuch < 100 && !vermittler.Haelt(); ++versuch)
+        QTest::qWait(100);
+    ASSERT_TRUE(vermittler.Haelt()) << "the print reached the document";
+    QTest::qWait(300);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    SchliesseUeberX(fenster);
+    const bool beendet = programm.waitForFinished(static_cast<int>(Antwortfrist.count()));
+    const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
+    const QString ausgabe = QString::fromLocal8Bit(programm.readAll());
+    if (!beendet) {
+        programm.kill();
+        programm.waitForFinished();
+    }
+    ASSERT_TRUE(beendet) << "the program did not end";
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_FALSE(ausgabe.contains(QStringLiteral("Sanitizer"))) << ausgabe.toStdString();
+    // It waited neither for the scheduler nor for its print's thread.
+    EXPECT_LT(bisZumEnde, Antwortfrist / 3) << bisZumEnde.count() << " ms";
+    std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
+    KeinNeuesPdf();
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+}
+
+TEST_F(DruckerTest, ADefaultPrinterWhoseInformationIsRefusedIsInvalid)
+{
+    // The scheduler names its default destination but will not say what it prints on.
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::AttributeVerweigert);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
+    Klicke(fenster->Menschsuche);
+    Klicke(fenster->Drucken);
+    EXPECT_TRUE(vermittler.Haelt());
+    ErwarteFehlschlag([](const QString& text) { return text == "Ausgewählter Drucker ist ungültig"; },
+                      "the refused information");
+    KeinNeuesPdf();
 }

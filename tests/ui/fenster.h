@@ -12,10 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 // How many pixels of the picture are the route's red.
 int RotePixel(const Raster& raster);
+
+// Through the X server, also to another program's window: a left click at a point of the
+// window, and the window manager's close.
+void KlickeUeberX(std::uint32_t fenster, QPoint imFenster, QPoint aufDemSchirm);
+void SchliesseUeberX(std::uint32_t fenster);
+// The viewable top-level window of the process `pid`, or 0.
+std::uint32_t FensterVon(std::int64_t pid);
 
 class FensterTest : public testing::Test {
 protected:

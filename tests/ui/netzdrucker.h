@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A printer on a loopback port, as CUPS's socket backend speaks to one (socket://, the raw
+// port 9100 protocol): it keeps what each connection sends until the sender closes it.
+#pragma once
+
+#include <QByteArray>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class Netzdrucker {
+public:
+    Netzdrucker();
+    ~Netzdrucker();
+    Netzdrucker(const Netzdrucker&) = delete;
+    Netzdrucker& operator=(const Netzdrucker&) = delete;
+
+    // The device URI: socket://127.0.0.1:port.
+    QByteArray Uri() const;
+    // The first document that arrived whole, waiting for it at most `frist`; empty without one.
+    QByteArray Dokument(std::chrono::milliseconds frist);
+
+private:
+    void Laufe();
+
+    int lauscher_ = -1;
+    int port_ = 0;
+    int weckRohr_[2] = {-1, -1};
+    std::mutex sperre_;
+    std::condition_variable angekommen_;
+    std::vector<QByteArray> dokumente_;
+    std::thread faden_;
+};

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stauvermittler.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// IPP operation ids, as they stand in bytes 2 and 3 of a request.
+constexpr int GetPrinterAttributes = 0x000B;
+constexpr int CreateJob = 0x0005;
+constexpr int SendDocument = 0x0006;
+// How much of the document passes before the forwarder stops.
+constexpr std::size_t DokumentVorHalt = 6000;
+
+int VerbindeMit(const QByteArray& ziel)
+{
+    if (ziel.startsWith('/')) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::strncpy(adresse.sun_path, ziel.constData(), sizeof adresse.sun_path - 1);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0)
+            return fd;
+        close(fd);
+        return -1;
+    }
+    const int trenner = ziel.lastIndexOf(':');
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_port = htons(static_cast<std::uint16_t>(ziel.mid(trenner + 1).toInt()));
+    inet_pton(AF_INET, ziel.left(trenner).constData(), &adresse.sin_addr);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0)
+        return fd;
+    close(fd);
+    return -1;
+}
+
+struct Paar {
+    int programm = -1;
+    int planer = -1;
+    std::string offen;        // from the program, not passed on yet
+    bool gestaut = false;
+    std::size_t dokumentRest = 0; // with a document begun: how much of it still passes
+    bool imDokument = false;
+    ~Paar()
+    {
+        if (programm >= 0)
+            close(programm);
+        if (planer >= 0)
+            close(planer);
+    }
+};
+
+bool SendeAlles(int fd, const char* daten, std::size_t laenge)
+{
+    while (laenge > 0) {
+        const ssize_t n = send(fd, daten, laenge, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        daten += n;
+        laenge -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+Stauvermittler::Stauvermittler(const QByteArray& ziel, Halt halt) : ziel_(ziel), halt_(halt)
+{
+    lauscher_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(lauscher_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+    listen(lauscher_, 16);
+    socklen_t laenge = sizeof adresse;
+    getsockname(lauscher_, reinterpret_cast<sockaddr*>(&adresse), &laenge);
+    port_ = ntohs(adresse.sin_port);
+    if (pipe2(weckRohr_, O_CLOEXEC) != 0)
+        weckRohr_[0] = weckRohr_[1] = -1;
+    faden_ = std::thread([this] { Laufe(); });
+}
+
+Stauvermittler::~Stauvermittler()
+{
+    const char ende = 0;
+    [[maybe_unused]] const ssize_t n = write(weckRohr_[1], &ende, 1);
+    faden_.join();
+    close(lauscher_);
+    close(weckRohr_[0]);
+    close(weckRohr_[1]);
+}
+
+QByteArray Stauvermittler::Adresse() const { return "127.0.0.1:" + QByteArray::number(port_); }
+
+void Stauvermittler::Laufe()
+{
+    std::vector<std::unique_ptr<Paar>> paare;
+    bool gestaut = false;
+    // Passes on what the program sent, up to the chosen request; true while the pair goes on.
+    const auto reiche = [&](Paar& paar) {
+        std::string& offen = paar.offen;
+        while (!paar.gestaut) {
+            if (paar.imDokument) {
+                const std::size_t n = std::min(paar.dokumentRest, offen.size());
+                if (!SendeAlles(paar.planer, offen.data(), n))
+                    return false;
+                offen.erase(0, n);
+                paar.dokumentRest -= n;
+                if (paar.dokumentRest == 0)
+                    paar.gestaut = gestaut = true;
+                return true;
+            }
+            const std::size_t anfrage = offen.find("POST /");
+            // Without a request's start, only an end that could begin one waits for more.
+            std::size_t sicher = anfrage;
+            if (anfrage == std::string::npos) {
+                const std::string_view anfang = "POST /";
+                sicher = offen.size();
+                for (std::size_t n = std::min(offen.size(), anfang.size() - 1); n > 0; --n)
+                    if (offen.compare(offen.size() - n, n, anfang.substr(0, n)) == 0) {
+                        sicher = offen.size() - n;
+                        break;
+                    }
+            }
+            if (!SendeAlles(paar.planer, offen.data(), sicher))
+                return false;
+            offen.erase(0, sicher);
+            if (anfrage == std::string::npos)
+                return true;
+            // The request's head, and the IPP header after it (behind a chunk's size line).
+            const std::size_t kopfEnde = offen.find("\r\n\r\n");
+            if (kopfEnde == std::string::npos)
+                return true;
+            std::size_t ipp = kopfEnde + 4;
+            std::string kopf = offen.substr(0, kopfEnde);
+            for (char& c : kopf)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (kopf.find("transfer-encoding: chunked") != std::string::npos) {
+                const std::size_t zeile = offen.find("\r\n", ipp);
+                if (zeile == std::string::npos)
+                    return true;
+                ipp = zeile + 2;
+            }
+            if (offen.size() < ipp + 4)
+                return true;
+            const int operation = (static_cast<unsigned char>(offen[ipp + 2]) << 8) | static_cast<unsigned char>(offen[ipp + 3]);
+            const bool halt = !gestaut && (halt_ == Halt::ErsteAnfrage || (halt_ == Halt::JobAnlegen && operation == CreateJob));
+            if (halt) {
+                paar.gestaut = gestaut = true;
+                haelt_ = true;
+                return true;
+            }
+            if (!gestaut && halt_ == Halt::AttributeVerweigert && operation == GetPrinterAttributes) {
+                gestaut = true;
+                haelt_ = true;
+                const std::string_view nein = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                SendeAlles(paar.programm, nein.data(), nein.size());
+                return false;
+            }
+            if (!gestaut && halt_ == Halt::DokumentMitte && operation == SendDocument) {
+                paar.imDokument = true;
+                paar.dokumentRest = ipp + DokumentVorHalt;
+                haelt_ = true;
+                continue;
+            }
+            if (!SendeAlles(paar.planer, offen.data(), ipp + 4))
+                return false;
+            offen.erase(0, ipp + 4);
+        }
+        return true;
+    };
+
+    for (;;) {
+        std::vector<pollfd> warte{{weckRohr_[0], POLLIN, 0}, {lauscher_, POLLIN, 0}};
+        for (const auto& paar : paare) {
+            // A held connection is read no further, and its answers are kept back.
+            const short lies = paar->gestaut ? short{0} : short{POLLIN};
+            warte.push_back({paar->programm, lies, 0});
+            warte.push_back({paar->planer, lies, 0});
+        }
+        if (poll(warte.data(), warte.size(), -1) < 0)
+            continue;
+        if (warte[0].revents)
+            return;
+        const std::size_t befragt = paare.size();
+        if (warte[1].revents & POLLIN) {
+            const int programm = accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int planer = programm >= 0 ? VerbindeMit(ziel_) : -1;
+            if (planer >= 0) {
+                auto paar = std::make_unique<Paar>();
+                paar->programm = programm;
+                paar->planer = planer;
+                paare.push_back(std::move(paar));
+            } else if (programm >= 0) {
+                close(programm);
+            }
+        }
+        std::vector<std::unique_ptr<Paar>> weiter;
+        for (std::size_t i = 0; i < paare.size(); ++i) {
+            if (i >= befragt) {
+                weiter.push_back(std::move(paare[i]));
+                continue;
+            }
+            Paar& paar = *paare[i];
+            const pollfd& vonProgramm = warte[2 + 2 * i];
+            const pollfd& vomPlaner = warte[3 + 2 * i];
+            bool lebt = true;
+            char puffer[65536];
+            if (vonProgramm.revents & (POLLIN | POLLHUP | POLLERR)) {
+                const ssize_t n = recv(paar.programm, puffer, sizeof puffer, 0);
+                if (n <= 0)
+                    lebt = false;
+                else {
+                    paar.offen.append(puffer, static_cast<std::size_t>(n));
+                    lebt = reiche(paar);
+                }
+            }
+            if (lebt && !paar.gestaut && (vomPlaner.revents & (POLLIN | POLLHUP | POLLERR))) {
+                const ssize_t n = recv(paar.planer, puffer, sizeof puffer, 0);
+                lebt = n > 0 && SendeAlles(paar.programm, puffer, static_cast<std::size_t>(n));
+            }
+            if (lebt)
+                weiter.push_back(std::move(paare[i]));
+        }
+        paare = std::move(weiter);
+    }
+}

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cups_verbindung.h"
+
+#include "druckfehler.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct AdressenFreigabe {
+    void operator()(addrinfo* adressen) const { freeaddrinfo(adressen); }
+};
+
+// Connects a socket to one address, waiting at most `frist`; the error number of the failure,
+// or 0.
+int Versuche(int familie, const sockaddr* adresse, socklen_t laenge, std::chrono::milliseconds frist)
+{
+    const int fd = socket(familie, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    int fehler = 0;
+    if (connect(fd, adresse, laenge) != 0) {
+        fehler = errno;
+        if (fehler == EINPROGRESS) {
+            pollfd warte{fd, POLLOUT, 0};
+            const int bereit = poll(&warte, 1, static_cast<int>(frist.count()));
+            socklen_t groesse = sizeof fehler;
+            if (bereit == 0)
+                fehler = ETIMEDOUT;
+            else if (bereit < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &fehler, &groesse) != 0)
+                fehler = errno;
+        }
+    }
+    close(fd);
+    return fehler;
+}
+
+// Why libcups could not connect to `server`, found out by connecting once more in the same way:
+// libcups keeps no error number of its own for it.
+std::string WarumNicht(const char* server, int port, std::chrono::milliseconds frist)
+{
+    if (server[0] == '/') {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::strncpy(adresse.sun_path, server, sizeof adresse.sun_path - 1);
+        const int fehler = Versuche(AF_UNIX, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse, frist);
+        return Verbindungsfehler(fehler ? fehler : ECONNREFUSED);
+    }
+    addrinfo wunsch{};
+    wunsch.ai_family = AF_UNSPEC;
+    wunsch.ai_socktype = SOCK_STREAM;
+    addrinfo* roh = nullptr;
+    errno = 0;
+    const int aufgeloest = getaddrinfo(server, std::to_string(port).c_str(), &wunsch, &roh);
+    if (aufgeloest != 0)
+        return Namensfehler(aufgeloest, errno);
+    const std::unique_ptr<addrinfo, AdressenFreigabe> adressen(roh);
+    int fehler = ECONNREFUSED;
+    for (const addrinfo* a = adressen.get(); a; a = a->ai_next) {
+        fehler = Versuche(a->ai_family, a->ai_addr, a->ai_addrlen, frist);
+        if (fehler == 0)
+            fehler = ECONNREFUSED; // it answers now; it did not a moment ago
+        else
+            break;
+    }
+    return Verbindungsfehler(fehler);
+}
+
+} // namespace
+
+CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
+{
+    const char* server = cupsServer();
+    const int port = ippPort();
+    const auto anfang = std::chrono::steady_clock::now();
+    http_ = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, static_cast<int>(frist.count()), nullptr);
+    if (!http_) {
+        const auto vergangen = std::chrono::steady_clock::now() - anfang;
+        verbindungsfehler_ = vergangen >= frist ? Verbindungsfehler(ETIMEDOUT)
+                                                : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
+        return;
+    }
+    // The window gives up on a call that waits longer (druckablauf.h); this only ends, some time
+    // after, the waits of a thread that was given up, so that it does not wait forever. A
+    // timeout of libcups's own would make it poll before every read.
+    const auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(frist);
+    timeval geduld{static_cast<time_t>(sekunden.count()),
+                   static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(frist - sekunden).count())};
+    setsockopt(httpGetFd(http_), SOL_SOCKET, SO_RCVTIMEO, &geduld, sizeof geduld);
+    setsockopt(httpGetFd(http_), SOL_SOCKET, SO_SNDTIMEO, &geduld, sizeof geduld);
+}
+
+CupsVerbindung::~CupsVerbindung()
+{
+    if (http_)
+        httpClose(http_);
+}
+
+std::optional<std::string> CupsVerbindung::Wegfehler() const
+{
+    if (verbindungsfehler_)
+        return verbindungsfehler_;
+    const int fehler = httpError(http_);
+    // The socket's own time limit ran out (see above).
+    if (fehler == EAGAIN || fehler == EWOULDBLOCK)
+        return Verbindungsfehler(ETIMEDOUT);
+    if (fehler != 0)
+        return Verbindungsfehler(fehler);
+    // The connection ended without an error number: the scheduler closed it before it answered.
+    if (httpGetStatus(http_) == HTTP_STATUS_ERROR)
+        return Verbindungsfehler(ECONNRESET);
+    return std::nullopt;
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A connection of the print layer's own to the scheduler libcups would use (CUPS_SERVER,
+// client.conf), and why the way to it failed where it did. Used on the print layer's threads
+// only.
+#pragma once
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+class CupsVerbindung {
+public:
+    // Connects at once, waiting at most `frist` for the scheduler to accept.
+    explicit CupsVerbindung(std::chrono::milliseconds frist);
+    ~CupsVerbindung();
+    CupsVerbindung(const CupsVerbindung&) = delete;
+    CupsVerbindung& operator=(const CupsVerbindung&) = delete;
+
+    // Null where connecting failed; Wegfehler() then says why.
+    http_t* Http() const { return http_; }
+
+    // After a failed call: why the way to the scheduler failed, in the user's words, or
+    // nothing where the scheduler itself answered.
+    std::optional<std::string> Wegfehler() const;
+
+private:
+    http_t* http_ = nullptr;
+    std::optional<std::string> verbindungsfehler_;
+};

@@ -6,6 +6,7 @@
 #include "fenster.h"
 
 #include "ippdrucker.h"
+#include "loopback.h"
 #include "netzdrucker.h"
 #include "stauvermittler.h"
 
@@ -28,8 +29,6 @@
 
 #include <netdb.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -809,18 +808,7 @@ TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNot
 namespace {
 
 // A loopback port on which nothing listens.
-QByteArray GeschlossenerPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    socklen_t laenge = sizeof adresse;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&adresse), &laenge);
-    close(fd);
-    return "127.0.0.1:" + QByteArray::number(ntohs(adresse.sin_port));
-}
+QByteArray GeschlossenerPort() { return "127.0.0.1:" + QByteArray::number(FreierLoopbackPort()); }
 
 // What the resolver says of a name, in the form the box shows.
 QString Aufloesungsfehler(const char* name)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ippdrucker.h"
 
+#include "loopback.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -14,19 +16,6 @@
 
 namespace {
 
-// A loopback port that is free now.
-int FreierPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    socklen_t laenge = sizeof adresse;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&adresse), &laenge);
-    close(fd);
-    return ntohs(adresse.sin_port);
-}
 
 bool Antwortet(int port)
 {
@@ -89,7 +78,7 @@ IppDrucker::IppDrucker()
         return;
     }
 
-    const int port = FreierPort();
+    const int port = FreierLoopbackPort();
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + busSocket);
     umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));

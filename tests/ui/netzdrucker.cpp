@@ -8,33 +8,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-Netzdrucker::Netzdrucker()
-{
-    lauscher_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(lauscher_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    listen(lauscher_, 4);
-    socklen_t laenge = sizeof adresse;
-    getsockname(lauscher_, reinterpret_cast<sockaddr*>(&adresse), &laenge);
-    port_ = ntohs(adresse.sin_port);
-    if (pipe2(weckRohr_, O_CLOEXEC) != 0)
-        weckRohr_[0] = weckRohr_[1] = -1;
-    faden_ = std::thread([this] { Laufe(); });
-}
+Netzdrucker::Netzdrucker() : lauscher_(4), faden_([this] { Laufe(); }) {}
 
 Netzdrucker::~Netzdrucker()
 {
-    const char ende = 0;
-    [[maybe_unused]] const ssize_t n = write(weckRohr_[1], &ende, 1);
+    lauscher_.Wecke();
     faden_.join();
-    close(lauscher_);
-    close(weckRohr_[0]);
-    close(weckRohr_[1]);
 }
 
-QByteArray Netzdrucker::Uri() const { return "socket://127.0.0.1:" + QByteArray::number(port_); }
+QByteArray Netzdrucker::Uri() const { return "socket://127.0.0.1:" + QByteArray::number(lauscher_.Port()); }
 
 QByteArray Netzdrucker::Dokument(std::chrono::milliseconds frist)
 {
@@ -49,13 +31,13 @@ void Netzdrucker::Laufe()
     int verbindung = -1;
     QByteArray dokument;
     for (;;) {
-        pollfd warte[2] = {{weckRohr_[0], POLLIN, 0}, {verbindung >= 0 ? verbindung : lauscher_, POLLIN, 0}};
+        pollfd warte[2] = {{lauscher_.Weckfd(), POLLIN, 0}, {verbindung >= 0 ? verbindung : lauscher_.Lauscher(), POLLIN, 0}};
         if (poll(warte, 2, -1) < 0)
             continue;
         if (warte[0].revents)
             break;
         if (verbindung < 0) {
-            verbindung = accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC);
+            verbindung = accept4(lauscher_.Lauscher(), nullptr, nullptr, SOCK_CLOEXEC);
             dokument.clear();
             continue;
         }

@@ -3,6 +3,8 @@
 // port 9100 protocol): it keeps what each connection sends until the sender closes it.
 #pragma once
 
+#include "loopback.h"
+
 #include <QByteArray>
 
 #include <chrono>
@@ -26,9 +28,7 @@ public:
 private:
     void Laufe();
 
-    int lauscher_ = -1;
-    int port_ = 0;
-    int weckRohr_[2] = {-1, -1};
+    LoopbackLauscher lauscher_;
     std::mutex sperre_;
     std::condition_variable angekommen_;
     std::vector<QByteArray> dokumente_;

@@ -81,33 +81,18 @@ bool SendeAlles(int fd, const char* daten, std::size_t laenge)
 
 } // namespace
 
-Stauvermittler::Stauvermittler(const QByteArray& ziel, Halt halt) : ziel_(ziel), halt_(halt)
+Stauvermittler::Stauvermittler(const QByteArray& ziel, Halt halt)
+    : ziel_(ziel), halt_(halt), lauscher_(16), faden_([this] { Laufe(); })
 {
-    lauscher_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(lauscher_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    listen(lauscher_, 16);
-    socklen_t laenge = sizeof adresse;
-    getsockname(lauscher_, reinterpret_cast<sockaddr*>(&adresse), &laenge);
-    port_ = ntohs(adresse.sin_port);
-    if (pipe2(weckRohr_, O_CLOEXEC) != 0)
-        weckRohr_[0] = weckRohr_[1] = -1;
-    faden_ = std::thread([this] { Laufe(); });
 }
 
 Stauvermittler::~Stauvermittler()
 {
-    const char ende = 0;
-    [[maybe_unused]] const ssize_t n = write(weckRohr_[1], &ende, 1);
+    lauscher_.Wecke();
     faden_.join();
-    close(lauscher_);
-    close(weckRohr_[0]);
-    close(weckRohr_[1]);
 }
 
-QByteArray Stauvermittler::Adresse() const { return "127.0.0.1:" + QByteArray::number(port_); }
+QByteArray Stauvermittler::Adresse() const { return "127.0.0.1:" + QByteArray::number(lauscher_.Port()); }
 
 void Stauvermittler::Laufe()
 {
@@ -188,7 +173,7 @@ void Stauvermittler::Laufe()
     };
 
     for (;;) {
-        std::vector<pollfd> warte{{weckRohr_[0], POLLIN, 0}, {lauscher_, POLLIN, 0}};
+        std::vector<pollfd> warte{{lauscher_.Weckfd(), POLLIN, 0}, {lauscher_.Lauscher(), POLLIN, 0}};
         for (const auto& paar : paare) {
             // A held connection is read no further, and its answers are kept back.
             const short lies = paar->gestaut ? short{0} : short{POLLIN};
@@ -201,7 +186,7 @@ void Stauvermittler::Laufe()
             return;
         const std::size_t befragt = paare.size();
         if (warte[1].revents & POLLIN) {
-            const int programm = accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int programm = accept4(lauscher_.Lauscher(), nullptr, nullptr, SOCK_CLOEXEC);
             const int planer = programm >= 0 ? VerbindeMit(ziel_) : -1;
             if (planer >= 0) {
                 auto paar = std::make_unique<Paar>();

@@ -5,6 +5,8 @@
 // connections pass as usual. Runs on a thread of its own.
 #pragma once
 
+#include "loopback.h"
+
 #include <QByteArray>
 
 #include <atomic>
@@ -35,9 +37,7 @@ private:
 
     QByteArray ziel_;
     Halt halt_;
-    int lauscher_ = -1;
-    int port_ = 0;
-    int weckRohr_[2] = {-1, -1};
+    LoopbackLauscher lauscher_;
     std::atomic<bool> haelt_{false};
     std::thread faden_;
 };

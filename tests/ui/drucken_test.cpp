@@ -216,6 +216,24 @@ protected:
         gestoppt_ = false;
     }
 
+    // An open box: it handles events in a loop of its own until the user closes it, here until
+    // `bis` holds or half a minute has passed. Whether `bis` came to hold.
+    static bool OffenBis(const std::function<bool()>& bis)
+    {
+        QEventLoop box;
+        QTimer blick;
+        bool erreicht = false;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            erreicht = bis();
+            if (erreicht)
+                box.quit();
+        });
+        blick.start(50);
+        QTimer::singleShot(30000, &box, &QEventLoop::quit);
+        box.exec();
+        return erreicht;
+    }
+
     // A failed print: the error box said `text`, the pointer is back, walk mode is off.
     void ErwarteFehlschlag(const std::function<bool(const QString&)>& text, const char* was)
     {
@@ -554,21 +572,9 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
         if (stuecke++ == 0)
             KlickeSpaeter(fenster->Drucken);
     };
-    // The box handles events in a loop of its own until the user closes it: here until the
-    // first page has arrived, or half a minute has passed.
+    // The box stays open until the first page has arrived.
     bool angekommen = false;
-    plattform.waehrendDerFehlermeldung = [&] {
-        QEventLoop box;
-        QTimer blick;
-        QObject::connect(&blick, &QTimer::timeout, [&] {
-            angekommen = Pdfs() != vorher_;
-            if (angekommen)
-                box.quit();
-        });
-        blick.start(50);
-        QTimer::singleShot(30000, &box, &QEventLoop::quit);
-        box.exec();
-    };
+    plattform.waehrendDerFehlermeldung = [&] { angekommen = OffenBis([&] { return Pdfs() != vorher_; }); };
     Klicke(fenster->Drucken);
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
@@ -753,16 +759,7 @@ TEST_F(DruckerTest, WithTheSchedulerHungASecondDruckenIsRefusedAtOnceAndThePageA
     plattform.waehrendDerFehlermeldung = [&] {
         sofort = Pdfs() == vorher_;
         angehalten.LassWeiter();
-        QEventLoop box;
-        QTimer blick;
-        QObject::connect(&blick, &QTimer::timeout, [&] {
-            angekommen = Pdfs() != vorher_ && !Wartet();
-            if (angekommen)
-                box.quit();
-        });
-        blick.start(50);
-        QTimer::singleShot(30000, &box, &QEventLoop::quit);
-        box.exec();
+        angekommen = OffenBis([&] { return Pdfs() != vorher_ && !Wartet(); });
     };
     Klicke(fenster->Drucken);
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});

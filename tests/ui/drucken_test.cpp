@@ -706,15 +706,20 @@ TEST_P(StauTest, TheWindowAnswersDuringTheStallAndTheBoxComesAfterTheTimeLimitWi
     plattform.druckfrist = KurzeFrist;
     Klicke(fenster->Baue);
     Waehrenddessen gesehen;
-    QTimer::singleShot(500, fenster.get(), [&] {
-        EXPECT_TRUE(vermittler.Haelt()) << "the forwarder holds " << GetParam().wo;
+    // Once the forwarder holds the request, however long the way there took on this machine.
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, fenster.get(), [&] {
+        if (!vermittler.Haelt())
+            return;
+        blick.stop();
         PruefeFenster(*fenster, plattform.fehler, gesehen);
     });
+    blick.start(50);
     QElapsedTimer uhr;
     uhr.start();
     Klicke(fenster->Drucken);
     const auto gewartet = std::chrono::milliseconds(uhr.elapsed());
-    EXPECT_TRUE(gesehen.geprueft);
+    EXPECT_TRUE(gesehen.geprueft) << "the forwarder held " << GetParam().wo;
     EXPECT_TRUE(gesehen.druckLief) << "the print was still waiting";
     EXPECT_TRUE(gesehen.neuGemalt) << "the window painted itself again after it was uncovered";
     EXPECT_EQ(gesehen.getippt, "12") << "the typed digits appeared";
@@ -777,11 +782,16 @@ TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNot
     QApplication::setQuitOnLastWindowClosed(true);
     QElapsedTimer uhr;
     QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
-    QTimer::singleShot(1000, fenster.get(), [&] {
-        EXPECT_TRUE(vermittler.Haelt());
+    // Closed once the forwarder holds the document.
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, fenster.get(), [&] {
+        if (!vermittler.Haelt())
+            return;
+        blick.stop();
         uhr.start();
         SchliesseSpaeter(fenster.get());
     });
+    blick.start(50);
     bool zuLange = false;
     QTimer wache;
     wache.setSingleShot(true);
@@ -791,11 +801,12 @@ TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNot
     });
     wache.start(60000);
     const int ende = QApplication::exec();
+    ASSERT_TRUE(uhr.isValid()) << "the forwarder never held the document";
     const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
     EXPECT_FALSE(zuLange) << "the program did not end";
     EXPECT_EQ(ende, 0);
-    // The scheduler was never going to answer: the program did not wait for its time limit.
-    EXPECT_LT(bisZumEnde, Antwortfrist / 3) << bisZumEnde.count() << " ms";
+    // The scheduler was never going to answer: the program ended within a second.
+    EXPECT_LT(bisZumEnde, std::chrono::seconds(1)) << bisZumEnde.count() << " ms";
     std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
     EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
     KeinNeuesPdf();
@@ -942,6 +953,26 @@ Druckermedium MediumVon(const QString& uri)
     return medium;
 }
 
+// Waits until the scheduler knows the media of a queue it has just made from a printer's own
+// description (lpadmin -m everywhere): for a moment after lpadmin returns, it knows none, and
+// the queue looks like one without a driver.
+bool KenntMedien(const QString& schlange)
+{
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
+        cups_dest_t* ziel = http ? cupsGetNamedDest(http, schlange.toUtf8().constData(), nullptr) : nullptr;
+        cups_dinfo_t* info = ziel ? cupsCopyDestInfo(http, ziel) : nullptr;
+        const int medien = info ? cupsGetDestMediaCount(http, ziel, info, CUPS_MEDIA_FLAGS_DEFAULT) : 0;
+        cupsFreeDestInfo(info);
+        cupsFreeDests(ziel ? 1 : 0, ziel);
+        httpClose(http);
+        if (medien > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
@@ -955,6 +986,7 @@ TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
     const Druckermedium medium = MediumVon(drucker.Uri());
     ASSERT_TRUE(medium.gefunden) << "the printer's default media";
     FuegeHinzu(QStringLiteral("QuirlbahnEve"), {"-v", drucker.Uri(), "-m", "everywhere"});
+    ASSERT_TRUE(KenntMedien(QStringLiteral("QuirlbahnEve"))) << "the scheduler never knew the queue's media";
     const Umgebung ziel("PRINTER", "QuirlbahnEve");
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
@@ -1011,8 +1043,9 @@ TEST_F(DruckerTest, TheProgramClosedDuringAStalledPrintEndsAtOnceAndCleanly)
     EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programm.exitCode(), 0) << ausgabe.toStdString();
     EXPECT_FALSE(ausgabe.contains(QStringLiteral("Sanitizer"))) << ausgabe.toStdString();
-    // It waited neither for the scheduler nor for its print's thread.
-    EXPECT_LT(bisZumEnde, Antwortfrist / 3) << bisZumEnde.count() << " ms";
+    // It waited neither for the scheduler nor for its print's thread: it ended within a second,
+    // and the sanitizers' own work at the exit (the leak scan) gets another.
+    EXPECT_LT(bisZumEnde, std::chrono::seconds(2)) << bisZumEnde.count() << " ms";
     std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
     KeinNeuesPdf();
     EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";

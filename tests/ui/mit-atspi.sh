@@ -40,9 +40,11 @@ stoppe() {
     wait "$1" 2>/dev/null || true
 }
 # waise: the processes this script took in, by the id of their parent.
+# Called as $(waise): the subshell that runs it is a child of this script too, and is left out.
 waise() {
+    local ich=$BASHPID
     ps -o pid= --ppid $$ 2>/dev/null | while read -r pid; do
-        [ "$pid" = "$BASHPID" ] || echo "$pid"
+        [ "$pid" = "$ich" ] || echo "$pid"
     done
 }
 aufraeumen() {

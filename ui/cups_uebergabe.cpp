@@ -77,8 +77,9 @@ Ziel Standardziel(const CupsVerbindung& verbindung)
     Scheitere(verbindung);
 }
 
-// The destination exists but cannot be used, or what it prints on cannot be had.
-const std::string Ungueltig = "Ausgewählter Drucker ist ungültig";
+// The destination exists but cannot be used, or what it prints on cannot be had. A constant
+// without a destructor: a thread that was given up may still reach it after main has ended.
+constexpr const char* Ungueltig = "Ausgewählter Drucker ist ungültig";
 
 struct Medium {
     Seitenmass seite;

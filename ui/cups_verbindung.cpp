@@ -80,8 +80,10 @@ std::string WarumNicht(const char* server, int port, std::chrono::milliseconds f
 
 CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
 {
-    const char* server = cupsServer();
-    const int port = ippPort();
+    server_ = cupsServer();
+    port_ = ippPort();
+    const char* server = server_.c_str();
+    const int port = port_;
     const auto anfang = std::chrono::steady_clock::now();
     http_ = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, static_cast<int>(frist.count()), nullptr);
     if (!http_) {
@@ -90,14 +92,10 @@ CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
                                                 : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
         return;
     }
-    // The window gives up on a call that waits longer (druckablauf.h); this only ends, some time
-    // after, the waits of a thread that was given up, so that it does not wait forever. A
-    // timeout of libcups's own would make it poll before every read.
-    const auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(frist);
-    timeval geduld{static_cast<time_t>(sekunden.count()),
-                   static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(frist - sekunden).count())};
-    setsockopt(httpGetFd(http_), SOL_SOCKET, SO_RCVTIMEO, &geduld, sizeof geduld);
-    setsockopt(httpGetFd(http_), SOL_SOCKET, SO_SNDTIMEO, &geduld, sizeof geduld);
+    // No time limit of the socket's own: the window gives up on a call that waits too long
+    // (druckablauf.h), and the thread it leaves behind ends with libcups's own waits. A limit
+    // here would make libcups retry its writes without pause, and one of libcups's own would
+    // make it poll before every read.
 }
 
 CupsVerbindung::~CupsVerbindung()
@@ -111,9 +109,11 @@ std::optional<std::string> CupsVerbindung::Wegfehler() const
     if (verbindungsfehler_)
         return verbindungsfehler_;
     const int fehler = httpError(http_);
-    // The socket's own time limit ran out (see above).
-    if (fehler == EAGAIN || fehler == EWOULDBLOCK)
-        return Verbindungsfehler(ETIMEDOUT);
+    // libcups connects anew for a call after the scheduler went away; where that failed, it
+    // keeps no descriptor and an error number of its own (EHOSTDOWN), so the way is tried once
+    // more to learn why.
+    if (fehler != 0 && httpGetFd(http_) < 0)
+        return WarumNicht(server_.c_str(), port_, std::chrono::milliseconds(1000));
     if (fehler != 0)
         return Verbindungsfehler(fehler);
     // The connection ended without an error number: the scheduler closed it before it answered.

@@ -27,5 +27,7 @@ public:
 
 private:
     http_t* http_ = nullptr;
+    std::string server_;
+    int port_ = 0;
     std::optional<std::string> verbindungsfehler_;
 };

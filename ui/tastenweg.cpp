@@ -24,8 +24,9 @@ bool ErreichtDenWanderer(const QKeyEvent& taste, const QWidget* fokus)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The focused button takes its key on the release; a box opened on the press would
-        // take that release instead.
+        // They stay the focused button's: Space presses it (on the release, which a box opened
+        // on the press would take instead); Return and Enter do what Qt's buttons outside a
+        // dialog do with them, nothing.
         return !qobject_cast<const QPushButton*>(fokus) && !qobject_cast<const QRadioButton*>(fokus);
     default:
         return true;

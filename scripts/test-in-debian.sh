@@ -61,6 +61,12 @@ aufraeumen() {
             rm -rf --one-file-system "$wurzel"
         fi
     fi
+    # Run through sudo, what is kept under build/ stays the user's, so that make and make clean
+    # can still change it.
+    if [ -n "${SUDO_UID:-}" ]; then
+        chown "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$quelle/build" || true
+        chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$cache" || true
+    fi
     exit "$status"
 }
 trap aufraeumen EXIT

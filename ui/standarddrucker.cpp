@@ -103,6 +103,10 @@ void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druck
                 fehlerImFenster = std::current_exception();
             }
             sperre.lock();
+            // A piece whose hook failed is not acknowledged: the thread goes on waiting for it
+            // and so sees at once that the print was given up.
+            if (fehlerImFenster)
+                break;
             ablauf->quittiert = gezaehlt;
             ablauf->signal.notify_all();
         }

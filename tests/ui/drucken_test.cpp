@@ -216,6 +216,24 @@ protected:
         gestoppt_ = false;
     }
 
+    // Runs the application's event loop as the program does, until it ends by itself or a
+    // minute has passed: its exit code, or nothing where it did not end.
+    static std::optional<int> LaufeBisZumEnde()
+    {
+        bool zuLange = false;
+        QTimer wache;
+        wache.setSingleShot(true);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            zuLange = true;
+            QCoreApplication::exit(1);
+        });
+        wache.start(60000);
+        const int ende = QApplication::exec();
+        if (zuLange)
+            return std::nullopt;
+        return ende;
+    }
+
     // An open box: it handles events in a loop of its own until the user closes it, here until
     // `bis` holds or half a minute has passed. Whether `bis` came to hold.
     static bool OffenBis(const std::function<bool()>& bis)
@@ -598,17 +616,9 @@ TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsThe
         Klicke(fenster->Drucken);
         geschlossen = !fenster->isVisible();
     });
-    bool zuLange = false;
-    QTimer wache;
-    wache.setSingleShot(true);
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        zuLange = true;
-        QCoreApplication::exit(1);
-    });
-    wache.start(60000);
-    const int ende = QApplication::exec();
-    EXPECT_FALSE(zuLange) << "the program did not end";
-    EXPECT_EQ(ende, 0);
+    const std::optional<int> ende = LaufeBisZumEnde();
+    EXPECT_TRUE(ende.has_value()) << "the program did not end";
+    EXPECT_EQ(ende.value_or(1), 0);
     EXPECT_TRUE(geschlossen) << "the window closed while the page was handed over";
     EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
     KeinNeuesPdf();
@@ -792,19 +802,11 @@ TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNot
         SchliesseSpaeter(fenster.get());
     });
     blick.start(50);
-    bool zuLange = false;
-    QTimer wache;
-    wache.setSingleShot(true);
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        zuLange = true;
-        QCoreApplication::exit(1);
-    });
-    wache.start(60000);
-    const int ende = QApplication::exec();
+    const std::optional<int> ende = LaufeBisZumEnde();
     ASSERT_TRUE(uhr.isValid()) << "the forwarder never held the document";
     const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
-    EXPECT_FALSE(zuLange) << "the program did not end";
-    EXPECT_EQ(ende, 0);
+    EXPECT_TRUE(ende.has_value()) << "the program did not end";
+    EXPECT_EQ(ende.value_or(1), 0);
     // The scheduler was never going to answer: the program ended within a second.
     EXPECT_LT(bisZumEnde, std::chrono::seconds(1)) << bisZumEnde.count() << " ms";
     std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));

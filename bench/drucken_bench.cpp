@@ -7,7 +7,7 @@
 
 #include "ui/irrgarten.h"
 #include "ui/plattform.h"
-#include "ui/standarddrucker.h"
+#include "ui/druck/standarddrucker.h"
 
 #include <QCoreApplication>
 #include <QDir>

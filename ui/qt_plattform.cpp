@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_plattform.h"
 
-#include "standarddrucker.h"
+#include "ui/druck/standarddrucker.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 
 #include "ui/glocke.h"
 #include "ui/plattform.h"
-#include "ui/standarddrucker.h"
+#include "ui/druck/standarddrucker.h"
 
 #include <QImage>
 #include <QRect>

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 std::optional<std::string> LiesKleineDatei(const std::string& pfad)
@@ -33,4 +34,12 @@ std::optional<std::string> LiesKleineDatei(const std::string& pfad)
     }
     close(fd);
     return inhalt;
+}
+
+bool UnbedenklicheDatei(const std::string& pfad)
+{
+    struct stat status {};
+    if (stat(pfad.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= KleineDateiGrenze;
 }

@@ -14,3 +14,7 @@ inline constexpr std::size_t KleineDateiGrenze = 64 * 1024;
 // The file's bytes; nothing where it does not exist, is no regular file or is larger than
 // KleineDateiGrenze.
 std::optional<std::string> LiesKleineDatei(const std::string& pfad);
+
+// Whether a library that opens the file by itself may be let at it: it does not exist, or it
+// is a regular file within KleineDateiGrenze.
+bool UnbedenklicheDatei(const std::string& pfad);

@@ -72,7 +72,7 @@ std::optional<Papiermass> NaechstesPapier(double breiteMm, double hoeheMm)
     const std::lock_guard sperre(libpaperSperre);
     if (!Bereit())
         return std::nullopt;
-    std::optional<Papiermass> naechstes;
+    const struct paper* naechstes = nullptr;
     double abstand = 0;
     for (const struct paper* papier = paperfirst(); papier; papier = papernext(papier)) {
         const auto mass = Mass(papier);
@@ -81,11 +81,13 @@ std::optional<Papiermass> NaechstesPapier(double breiteMm, double hoeheMm)
         const double dx = std::abs(mass->breiteMm - breiteMm);
         const double dy = std::abs(mass->hoeheMm - hoeheMm);
         if (dx <= 1 && dy <= 1 && (!naechstes || dx + dy < abstand)) {
-            naechstes = mass;
+            naechstes = papier;
             abstand = dx + dy;
         }
     }
-    return naechstes;
+    // The paper as its name stands for it: Debian 13's paperspecs lists the locale's rounded
+    // "Letter,216,279,mm" after the true "Letter,8.5,11,in", and the name finds the first.
+    return naechstes ? Mass(paperinfo(papername(naechstes))) : std::nullopt;
 }
 
 std::string PapierdateiDesNutzers()

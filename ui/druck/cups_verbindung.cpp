@@ -125,15 +125,16 @@ std::optional<std::string> CupsVerbindung::Wegfehler() const
     if (verbindungsfehler_)
         return verbindungsfehler_;
     const int fehler = httpError(http_);
-    // libcups connects anew for a call after the scheduler went away; where that failed, it
-    // keeps no descriptor and an error number of its own (EHOSTDOWN), so the way is tried once
-    // more to learn why. Where it is open again, the connection that the call had was lost.
-    if (fehler == EHOSTDOWN && httpGetFd(http_) < 0)
+    // Without a descriptor, libcups has closed the connection: it connected anew for a call
+    // after the scheduler went away and failed, keeping an error number of its own for that
+    // (EHOSTDOWN), or the scheduler's answer broke off (EINVAL). The way is tried once more to
+    // learn which: where it is closed now, that is why; where it is open, the connection that
+    // the call had was lost.
+    if (fehler != 0 && httpGetFd(http_) < 0)
         return WarumNicht(server_, port_, std::chrono::milliseconds(1000)).value_or(Verbindungsfehler(ECONNRESET));
-    // Any other failure that left no descriptor happened on the connection: libcups closed it
-    // when the scheduler's answer broke off. EPIPE is libcups's mark of a connection that the
-    // scheduler ended, by a reset as well as by closing it.
-    if (fehler == EPIPE || (fehler != 0 && httpGetFd(http_) < 0))
+    // EPIPE is libcups's mark of a connection that the scheduler ended, by a reset as well as
+    // by closing it.
+    if (fehler == EPIPE)
         return Verbindungsfehler(ECONNRESET);
     if (fehler != 0)
         return Verbindungsfehler(fehler);

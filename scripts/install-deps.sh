@@ -6,7 +6,7 @@
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
 
-build=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n libcups2-dev libcanberra-dev)
+build=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n libcups2-dev libpaper-dev libcanberra-dev)
 # make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
 deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils)
 ziel=${1:-build}

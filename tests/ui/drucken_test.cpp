@@ -9,6 +9,7 @@
 #include "loopback.h"
 #include "netzdrucker.h"
 #include "stauvermittler.h"
+#include "umgebung.h"
 
 #include "core/fehler.h"
 
@@ -75,30 +76,6 @@ Lauf Rufe(const QString& programm, const QStringList& argumente)
 }
 
 QString Ausgabe(const QString& programm, const QStringList& argumente) { return Rufe(programm, argumente).ausgabe; }
-
-// Sets an environment variable for as long as it lives.
-class Umgebung {
-public:
-    Umgebung(const char* name, const QByteArray& wert) : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            alt_ = qgetenv(name);
-        qputenv(name, wert);
-    }
-    ~Umgebung()
-    {
-        if (alt_)
-            qputenv(name_, *alt_);
-        else
-            qunsetenv(name_);
-    }
-    Umgebung(const Umgebung&) = delete;
-    Umgebung& operator=(const Umgebung&) = delete;
-
-private:
-    const char* name_;
-    std::optional<QByteArray> alt_;
-};
 
 // The state of the newest job the scheduler knows of, asked through libcups.
 std::optional<ipp_jstate_t> NeuesterAuftrag()

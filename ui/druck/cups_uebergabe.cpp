@@ -5,14 +5,19 @@
 #include "druckablauf.h"
 
 #include "cups_verbindung.h"
-#include "druckfehler.h"
+#include "kleine_datei.h"
 #include "systempapier.h"
 
 #include <cups/cups.h>
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -40,21 +45,13 @@ struct Aufgabe {};
 // IPP's successful statuses are 0x0000 to 0x00FF (successful-ok and its variants).
 bool Gelungen(ipp_status_t status) { return static_cast<int>(status) < 0x0100; }
 
-// The scheduler's own answer to the last call of this thread: its IPP status and description.
-std::string Antwort()
-{
-    const ipp_status_t status = cupsLastError();
-    const char* text = cupsLastErrorString();
-    return Systemfehler(static_cast<int>(status), text && *text ? text : ippErrorString(status));
-}
-
 // Ends the print after a failed call: the way to the scheduler failed, or else the scheduler
 // refused, in `text` where given, in its own words otherwise.
 [[noreturn]] void Scheitere(const CupsVerbindung& verbindung, const std::string& text = {})
 {
     if (auto weg = verbindung.Wegfehler())
         throw Misserfolg{std::move(*weg)};
-    throw Misserfolg{text.empty() ? Antwort() : text};
+    throw Misserfolg{text.empty() ? CupsFehler() : text};
 }
 
 // Ends the print unless the call succeeded on a way that held: a status read from a response
@@ -65,6 +62,36 @@ void Pruefe(const CupsVerbindung& verbindung, bool gelungen)
         Scheitere(verbindung);
 }
 
+// The destination exists but cannot be used, or what it prints on cannot be had. A constant
+// without a destructor: a thread that was given up may still reach it after main has ended.
+constexpr const char* Ungueltig = "Ausgewählter Drucker ist ungültig";
+
+// Whether the user names a destination of their own, where libcups looks for one before it
+// asks the scheduler for its default: LPDEST, PRINTER (but for "lp", which libcups passes
+// over), a Default line in ~/.cups/lpoptions or in the lpoptions of CUPS's client folder.
+bool NenntZiel()
+{
+    if (std::getenv("LPDEST"))
+        return true;
+    if (const char* drucker = std::getenv("PRINTER"); drucker && std::string_view(drucker) != "lp")
+        return true;
+    const auto hatStandard = [](const std::string& pfad) {
+        std::istringstream zeilen(LiesKleineDatei(pfad).value_or(std::string()));
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            std::istringstream woerter(zeile);
+            std::string wort, name;
+            woerter >> wort >> name;
+            if (!name.empty() && strcasecmp(wort.c_str(), "default") == 0)
+                return true;
+        }
+        return false;
+    };
+    const char* heim = std::getenv("HOME");
+    const char* client = std::getenv("CUPS_SERVERROOT");
+    return (heim && hatStandard(std::string(heim) + "/.cups/lpoptions")) ||
+           hatStandard(std::string(client && *client ? client : "/etc/cups") + "/lpoptions");
+}
+
 // The destination `lp` would print on: the user's choice (LPDEST, PRINTER, lpoptions), else
 // the scheduler's default.
 Ziel Standardziel(const CupsVerbindung& verbindung)
@@ -72,14 +99,11 @@ Ziel Standardziel(const CupsVerbindung& verbindung)
     Ziel ziel(cupsGetNamedDest(verbindung.Http(), nullptr, nullptr));
     if (ziel)
         return ziel;
+    // Not found: the destination that the user chose does not exist, or there is none at all.
     if (!verbindung.Wegfehler() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-        throw Misserfolg{"Zur Zeit ist kein Standarddrucker gewählt"};
+        throw Misserfolg{NenntZiel() ? Ungueltig : "Zur Zeit ist kein Standarddrucker gewählt"};
     Scheitere(verbindung);
 }
-
-// The destination exists but cannot be used, or what it prints on cannot be had. A constant
-// without a destructor: a thread that was given up may still reach it after main has ended.
-constexpr const char* Ungueltig = "Ausgewählter Drucker ist ungültig";
 
 struct Medium {
     Seitenmass seite;

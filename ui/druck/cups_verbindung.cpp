@@ -45,38 +45,48 @@ int Versuche(int familie, const sockaddr* adresse, socklen_t laenge, std::chrono
     return fehler;
 }
 
-// Why libcups could not connect to `server`, found out by connecting once more in the same way:
-// libcups keeps no error number of its own for it.
-std::string WarumNicht(const char* server, int port, std::chrono::milliseconds frist)
+// Why connecting to `server` fails, found out by connecting once more in the same way: libcups
+// keeps no error number of its own for it. Nothing where it connects now.
+std::optional<std::string> WarumNicht(std::string server, int port, std::chrono::milliseconds frist)
 {
     if (server[0] == '/') {
         sockaddr_un adresse{};
         adresse.sun_family = AF_UNIX;
-        std::strncpy(adresse.sun_path, server, sizeof adresse.sun_path - 1);
-        const int fehler = Versuche(AF_UNIX, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse, frist);
-        return Verbindungsfehler(fehler ? fehler : ECONNREFUSED);
+        std::strncpy(adresse.sun_path, server.c_str(), sizeof adresse.sun_path - 1);
+        if (const int fehler = Versuche(AF_UNIX, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse, frist))
+            return Verbindungsfehler(fehler);
+        return std::nullopt;
     }
+    // An IPv6 address stands in brackets, as in a URI ("[::1]:631"); the resolver takes it bare.
+    if (server.size() > 2 && server.front() == '[' && server.back() == ']')
+        server = server.substr(1, server.size() - 2);
     addrinfo wunsch{};
     wunsch.ai_family = AF_UNSPEC;
     wunsch.ai_socktype = SOCK_STREAM;
     addrinfo* roh = nullptr;
     errno = 0;
-    const int aufgeloest = getaddrinfo(server, std::to_string(port).c_str(), &wunsch, &roh);
+    const int aufgeloest = getaddrinfo(server.c_str(), std::to_string(port).c_str(), &wunsch, &roh);
     if (aufgeloest != 0)
         return Namensfehler(aufgeloest, errno);
     const std::unique_ptr<addrinfo, AdressenFreigabe> adressen(roh);
+    // As libcups does: the first address that accepts; the failure of the last one otherwise.
     int fehler = ECONNREFUSED;
     for (const addrinfo* a = adressen.get(); a; a = a->ai_next) {
         fehler = Versuche(a->ai_family, a->ai_addr, a->ai_addrlen, frist);
         if (fehler == 0)
-            fehler = ECONNREFUSED; // it answers now; it did not a moment ago
-        else
-            break;
+            return std::nullopt;
     }
     return Verbindungsfehler(fehler);
 }
 
 } // namespace
+
+std::string CupsFehler()
+{
+    const ipp_status_t status = cupsLastError();
+    const char* text = cupsLastErrorString();
+    return Systemfehler(static_cast<int>(status), text && *text ? text : ippErrorString(status));
+}
 
 CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
 {
@@ -87,9 +97,15 @@ CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
     const auto anfang = std::chrono::steady_clock::now();
     http_ = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, static_cast<int>(frist.count()), nullptr);
     if (!http_) {
+        // The way to the scheduler failed, or libcups gave up on a connection that it had
+        // made: encryption was required and could not be had on it.
         const auto vergangen = std::chrono::steady_clock::now() - anfang;
-        verbindungsfehler_ = vergangen >= frist ? Verbindungsfehler(ETIMEDOUT)
-                                                : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
+        if (cupsLastError() == IPP_STATUS_ERROR_CUPS_PKI)
+            verbindungsfehler_ = CupsFehler();
+        else if (vergangen >= frist)
+            verbindungsfehler_ = Verbindungsfehler(ETIMEDOUT);
+        else
+            verbindungsfehler_ = WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000))).value_or(CupsFehler());
         return;
     }
     // No time limit of the socket's own: the window gives up on a call that waits too long
@@ -109,11 +125,17 @@ std::optional<std::string> CupsVerbindung::Wegfehler() const
     if (verbindungsfehler_)
         return verbindungsfehler_;
     const int fehler = httpError(http_);
-    // libcups connects anew for a call after the scheduler went away; where that failed, it
-    // keeps no descriptor and an error number of its own (EHOSTDOWN), so the way is tried once
-    // more to learn why.
+    // Without a descriptor, libcups has closed the connection: it connected anew for a call
+    // after the scheduler went away and failed, keeping an error number of its own for that
+    // (EHOSTDOWN), or the scheduler's answer broke off (EINVAL). The way is tried once more to
+    // learn which: where it is closed now, that is why; where it is open, the connection that
+    // the call had was lost.
     if (fehler != 0 && httpGetFd(http_) < 0)
-        return WarumNicht(server_.c_str(), port_, std::chrono::milliseconds(1000));
+        return WarumNicht(server_, port_, std::chrono::milliseconds(1000)).value_or(Verbindungsfehler(ECONNRESET));
+    // EPIPE is libcups's mark of a connection that the scheduler ended, by a reset as well as
+    // by closing it.
+    if (fehler == EPIPE)
+        return Verbindungsfehler(ECONNRESET);
     if (fehler != 0)
         return Verbindungsfehler(fehler);
     // The connection ended without an error number: the scheduler closed it before it answered.

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+// libcups's own account of the last failure of this thread's calls: its status and its
+// description, in the user's language.
+std::string CupsFehler();
+
 class CupsVerbindung {
 public:
     // Connects at once, waiting at most `frist` for the scheduler to accept.

@@ -1,68 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "systempapier.h"
 
-#include <cups/cups.h>
+#include "kleine_datei.h"
+#include "libpaper.h"
 
 #include <langinfo.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
 
-// libpaper's names ("a4", "letter", "executive") are in CUPS's tables under the names of
-// PPD files ("A4", "Letter") or of older CUPS ("executive"); a PWG name stands for itself.
-std::optional<Seitenmass> Papier(std::string name)
+// The paper that a papersize file names: its first line that is no comment, as far as a comma
+// (libpaper2's form, which allows "Half Letter"), else its first word (libpaper1's). The file
+// is read by the program itself, so that a FIFO, a device or a huge file in its place is no
+// setting rather than a wait without end.
+std::optional<Papiermass> PapierAusDatei(const std::string& pfad)
 {
-    if (name.empty())
+    const std::optional<std::string> inhalt = LiesKleineDatei(pfad);
+    if (!inhalt)
         return std::nullopt;
-    const pwg_media_t* medium = pwgMediaForPWG(name.c_str());
-    if (!medium)
-        medium = pwgMediaForLegacy(name.c_str());
-    if (!medium)
-        medium = pwgMediaForPPD(name.c_str());
-    if (!medium) {
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        medium = pwgMediaForPPD(name.c_str());
-    }
-    if (!medium)
-        return std::nullopt;
-    // CUPS measures in hundredths of a millimetre.
-    return Seitenmass{medium->width / 100.0, medium->length / 100.0, 0, 0};
-}
-
-// The first word of the first line that is no comment, as libpaper reads its file.
-std::string ErstesWort(const char* pfad)
-{
-    std::ifstream datei(pfad);
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        const auto anfang = zeile.find_first_not_of(" \t");
+    std::istringstream zeilen(*inhalt);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        const auto anfang = zeile.find_first_not_of(" \t\r");
         if (anfang == std::string::npos || zeile[anfang] == '#')
             continue;
-        const auto ende = zeile.find_first_of(" \t\r", anfang);
-        return zeile.substr(anfang, ende == std::string::npos ? ende : ende - anfang);
+        std::string bisKomma = zeile.substr(anfang, zeile.find(',', anfang) - anfang);
+        bisKomma.erase(bisKomma.find_last_not_of(" \t\r") + 1);
+        if (auto papier = BenanntesPapier(bisKomma))
+            return papier;
+        return BenanntesPapier(zeile.substr(anfang, zeile.find_first_of(" \t\r,", anfang) - anfang));
     }
-    return {};
+    return std::nullopt;
 }
+
+Seitenmass Blatt(const Papiermass& papier) { return Seitenmass{papier.breiteMm, papier.hoeheMm, 0, 0}; }
 
 } // namespace
 
 Seitenmass Systempapier()
 {
     if (const char* name = std::getenv("PAPERSIZE"))
-        if (const auto papier = Papier(name))
-            return *papier;
+        if (const auto papier = BenanntesPapier(name))
+            return Blatt(*papier);
+    if (const std::string nutzer = PapierdateiDesNutzers(); !nutzer.empty())
+        if (const auto papier = PapierAusDatei(nutzer))
+            return Blatt(*papier);
     const char* datei = std::getenv("PAPERCONF");
-    if (const auto papier = Papier(ErstesWort(datei && *datei ? datei : "/etc/papersize")))
-        return *papier;
-    // glibc answers LC_PAPER's width and height in millimetres through nl_langinfo.
+    if (const auto papier = PapierAusDatei(datei && *datei ? datei : "/etc/papersize"))
+        return Blatt(*papier);
+    // glibc answers LC_PAPER's width and height in whole millimetres through nl_langinfo.
     const auto mm = [](nl_item was) {
         return static_cast<double>(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(nl_langinfo(was))));
     };
-    return Seitenmass{mm(_NL_PAPER_WIDTH), mm(_NL_PAPER_HEIGHT), 0, 0};
+    if (const auto papier = NaechstesPapier(mm(_NL_PAPER_WIDTH), mm(_NL_PAPER_HEIGHT)))
+        return Blatt(*papier);
+    return Seitenmass{210, 297, 0, 0};
 }

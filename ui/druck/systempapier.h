@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet the system prints on where the printer itself knows none, as for a raw queue: the
-// paper that libpaper's setting names (PAPERSIZE, else the file that PAPERCONF names or
-// /etc/papersize), else the paper of the user's LC_PAPER. Reads files: not for the window's
+// paper that libpaper's settings name (PAPERSIZE; with libpaper2 the user's papersize file;
+// the file that PAPERCONF names, else /etc/papersize), where libpaper knows it; else the
+// named paper nearest to the user's LC_PAPER; else A4. Reads files: not for the window's
 // thread.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -78,7 +79,7 @@ std::string WarumNicht(const char* server, int port, std::chrono::milliseconds f
 
 } // namespace
 
-CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
+CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> weiter) : weiter_(std::move(weiter))
 {
     server_ = cupsServer();
     port_ = ippPort();
@@ -92,10 +93,12 @@ CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
                                                 : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
         return;
     }
-    // No time limit of the socket's own: the window gives up on a call that waits too long
-    // (druckablauf.h), and the thread it leaves behind ends with libcups's own waits. A limit
-    // here would make libcups retry its writes without pause, and one of libcups's own would
-    // make it poll before every read.
+    // libcups waits for the scheduler in slices of half a second and asks between two whether
+    // to go on, so a call that was given up ends within a moment instead of at libcups's own
+    // limit of a minute. It costs one poll before each read and write of the socket.
+    if (weiter_)
+        httpSetTimeout(
+            http_, 0.5, [](http_t*, void* daten) { return static_cast<CupsVerbindung*>(daten)->weiter_() ? 1 : 0; }, this);
 }
 
 CupsVerbindung::~CupsVerbindung()

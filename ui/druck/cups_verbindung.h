@@ -7,13 +7,16 @@
 #include <cups/cups.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
 class CupsVerbindung {
 public:
-    // Connects at once, waiting at most `frist` for the scheduler to accept.
-    explicit CupsVerbindung(std::chrono::milliseconds frist);
+    // Connects at once, waiting at most `frist` for the scheduler to accept. Where `weiter` is
+    // given, every later wait for the scheduler goes on for as long as it says so (it is asked
+    // every half second) and then fails with ETIMEDOUT; without it, libcups's own limit holds.
+    explicit CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> weiter = {});
     ~CupsVerbindung();
     CupsVerbindung(const CupsVerbindung&) = delete;
     CupsVerbindung& operator=(const CupsVerbindung&) = delete;
@@ -30,4 +33,5 @@ private:
     std::string server_;
     int port_ = 0;
     std::optional<std::string> verbindungsfehler_;
+    std::function<bool()> weiter_;
 };

@@ -36,8 +36,9 @@ Endsignale::Endsignale(QObject* eltern) : QObject(eltern)
         char zeichen[16];
         while (read(rohr[0], zeichen, sizeof zeichen) > 0) {
         }
-        // As the last window's close does.
-        QCoreApplication::quit();
+        // As the last window's close does, but without asking any window: a box open
+        // meanwhile cannot hold the end up.
+        QCoreApplication::exit(0);
     });
     struct sigaction handlung {};
     handlung.sa_handler = Melde;

@@ -185,8 +185,7 @@ private:
 
     void Laufe()
     {
-        const auto verbindung =
-            Rufe([this] { return std::make_unique<CupsVerbindung>(ablauf_.frist, [this] { return Gewollt(); }); });
+        const auto verbindung = Rufe([this] { return std::make_unique<CupsVerbindung>(ablauf_.frist); });
         if (!verbindung->Http())
             Scheitere(*verbindung);
         const Ziel ziel = Rufe([&] { return Standardziel(*verbindung); });
@@ -201,6 +200,9 @@ private:
             ablauf_.blatt = medium.seite;
             ablauf_.Melde();
         }
+        // From the job on, a call given up ends within a moment, and the thread with it; the
+        // lookups before, whose long answers a limit would slow down, are left to libcups's.
+        verbindung->Begrenze([this] { return Gewollt(); });
         LegeAn(*verbindung, ziel.get(), info.get(), medium);
         Schreibe(*verbindung, ziel.get(), info.get(), Seite());
     }

@@ -93,12 +93,19 @@ CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bo
                                                 : WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000)));
         return;
     }
-    // libcups waits for the scheduler in slices of half a second and asks between two whether
-    // to go on, so a call that was given up ends within a moment instead of at libcups's own
-    // limit of a minute. It costs one poll before each read and write of the socket.
     if (weiter_)
-        httpSetTimeout(
-            http_, 0.5, [](http_t*, void* daten) { return static_cast<CupsVerbindung*>(daten)->weiter_() ? 1 : 0; }, this);
+        Begrenze(std::move(weiter_));
+}
+
+void CupsVerbindung::Begrenze(std::function<bool()> weiter)
+{
+    weiter_ = std::move(weiter);
+    if (!http_ || !weiter_)
+        return;
+    // libcups waits for the scheduler in slices of half a second and asks between two whether
+    // to go on.
+    httpSetTimeout(
+        http_, 0.5, [](http_t*, void* daten) { return static_cast<CupsVerbindung*>(daten)->weiter_() ? 1 : 0; }, this);
 }
 
 CupsVerbindung::~CupsVerbindung()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/endsignale.h"
 #include "ui/irrgarten.h"
 #include "ui/qt_plattform.h"
 #include "ui/qt_texte.h"
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     LadeQtTexte(anwendung);
     // Ties the window to its desktop entry (the Wayland app ID, the X11 desktop file hint).
     QApplication::setDesktopFileName(QStringLiteral(QUIRLBAHN_ID));
+    // The desktop's logout and Ctrl+C end the program as closing its window does.
+    const Endsignale endsignale;
     QtPlattform plattform;
     TIrrgarten irrgarten(plattform);
     irrgarten.show();

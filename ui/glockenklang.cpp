@@ -3,6 +3,10 @@
 
 #include <canberra.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 // Connects to the sound server; null where there is none.
@@ -41,41 +45,53 @@ void Klinge(ca_context*& kontext)
 
 } // namespace
 
-Glockenklang::Glockenklang() : faden([this] { Laufe(); }) {}
+struct Glockenklang::Auftrag {
+    std::mutex sperre;
+    std::condition_variable wecker;
+    bool gewuenscht = false;
+    bool ende = false;
+    bool beendet = false;
+
+    void Laufe()
+    {
+        ca_context* kontext = nullptr;
+        std::unique_lock lock(sperre);
+        for (;;) {
+            wecker.wait(lock, [this] { return gewuenscht || ende; });
+            if (!gewuenscht)
+                break;
+            gewuenscht = false;
+            lock.unlock();
+            Klinge(kontext);
+            lock.lock();
+        }
+        lock.unlock();
+        if (kontext)
+            ca_context_destroy(kontext);
+        lock.lock();
+        beendet = true;
+        wecker.notify_all();
+    }
+};
+
+Glockenklang::Glockenklang() : auftrag_(std::make_shared<Auftrag>())
+{
+    std::thread([auftrag = auftrag_] { auftrag->Laufe(); }).detach();
+}
 
 Glockenklang::~Glockenklang()
 {
-    {
-        const std::lock_guard lock(sperre);
-        ende = true;
-    }
-    wecker.notify_one();
-    faden.join();
+    std::unique_lock lock(auftrag_->sperre);
+    auftrag_->ende = true;
+    auftrag_->wecker.notify_all();
+    auftrag_->wecker.wait_for(lock, Abschiedsfrist, [this] { return auftrag_->beendet; });
 }
 
 void Glockenklang::Spiele()
 {
     {
-        const std::lock_guard lock(sperre);
-        gewuenscht = true;
+        const std::lock_guard lock(auftrag_->sperre);
+        auftrag_->gewuenscht = true;
     }
-    wecker.notify_one();
-}
-
-void Glockenklang::Laufe()
-{
-    ca_context* kontext = nullptr;
-    std::unique_lock lock(sperre);
-    for (;;) {
-        wecker.wait(lock, [this] { return gewuenscht || ende; });
-        if (!gewuenscht)
-            break;
-        gewuenscht = false;
-        lock.unlock();
-        Klinge(kontext);
-        lock.lock();
-    }
-    lock.unlock();
-    if (kontext)
-        ca_context_destroy(kontext);
+    auftrag_->wecker.notify_all();
 }

@@ -5,14 +5,17 @@
 // libcanberra's PulseAudio backend, nothing sounds and nothing is said.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <chrono>
+#include <memory>
 
 class Glockenklang {
 public:
+    // How long the end waits for a sound server that is slow to take the last sound.
+    static constexpr std::chrono::milliseconds Abschiedsfrist{300};
+
     Glockenklang();
-    // Hands over the sound still asked for, then ends the thread.
+    // Hands over the sound still asked for, then ends the thread; where the sound server
+    // holds it up for longer than Abschiedsfrist, the thread is left to end by itself.
     ~Glockenklang();
     Glockenklang(const Glockenklang&) = delete;
     Glockenklang& operator=(const Glockenklang&) = delete;
@@ -22,11 +25,7 @@ public:
     void Spiele();
 
 private:
-    void Laufe();
-
-    std::mutex sperre;
-    std::condition_variable wecker;
-    bool gewuenscht = false;
-    bool ende = false;
-    std::thread faden;
+    // What the thread shares with the owner; it keeps it for as long as it runs.
+    struct Auftrag;
+    std::shared_ptr<Auftrag> auftrag_;
 };

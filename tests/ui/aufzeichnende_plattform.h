@@ -62,8 +62,8 @@ public:
     std::function<void()> waehrendDesDrucks;
     // Runs while the error box would be open, as the events that its modal loop handles.
     std::function<void()> waehrendDerFehlermeldung;
-    // With echtDrucken: runs on the window's thread after each piece of the page that reached
-    // the scheduler; the next piece waits for it.
+    // With echtDrucken: runs on the window's thread every tenth of a second while the page is
+    // handed over; what it raises ends the print as a failure.
     std::function<void()> waehrendDerUebergabe;
     // With echtDrucken: how long the print waits for a scheduler that does not answer.
     std::chrono::milliseconds druckfrist = Antwortfrist;

@@ -3,13 +3,13 @@
 // the test runner, whose queues write PDF files: QuirlbahnPDF, the default (A4, the whole sheet
 // printable), and QuirlbahnLetter (US Letter, margins of 1/4 inch at the sides and 1/2 inch at
 // top and bottom).
+#include "druckertest.h"
 #include "fenster.h"
 
 #include "ippdrucker.h"
 #include "loopback.h"
 #include "netzdrucker.h"
 #include "stauvermittler.h"
-#include "umgebung.h"
 
 #include "core/fehler.h"
 
@@ -42,235 +42,11 @@
 
 namespace {
 
-const QString Standardschlange = QStringLiteral("QuirlbahnPDF");
-const QString Letterschlange = QStringLiteral("QuirlbahnLetter");
-// The test runner's scheduler, also while a test points the program elsewhere.
-const QByteArray Planer = qgetenv("CUPS_SERVER");
-
-struct Lauf {
-    int status = -1;
-    QString ausgabe;
-};
-
-// Runs a tool to its end in the C locale, so that its words are the same on every desktop.
-// The CUPS administration tools live in /usr/sbin, which not every PATH holds.
-Lauf Rufe(const QString& programm, const QStringList& argumente)
-{
-    QString pfad = QStandardPaths::findExecutable(programm);
-    if (pfad.isEmpty())
-        pfad = QStandardPaths::findExecutable(programm, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-    QProcess prozess;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    if (!Planer.isEmpty())
-        umgebung.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(Planer));
-    prozess.setProcessEnvironment(umgebung);
-    prozess.start(pfad.isEmpty() ? programm : pfad, argumente);
-    Lauf lauf;
-    if (!prozess.waitForFinished(60000))
-        return lauf;
-    if (prozess.exitStatus() == QProcess::NormalExit)
-        lauf.status = prozess.exitCode();
-    lauf.ausgabe = QString::fromLocal8Bit(prozess.readAllStandardOutput());
-    return lauf;
-}
-
-QString Ausgabe(const QString& programm, const QStringList& argumente) { return Rufe(programm, argumente).ausgabe; }
-
-// The state of the newest job the scheduler knows of, asked through libcups.
-std::optional<ipp_jstate_t> NeuesterAuftrag()
-{
-    cupsSetServer(Planer.constData());
-    cups_job_t* auftraege = nullptr;
-    const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    std::optional<ipp_jstate_t> zustand;
-    int neuester = 0;
-    for (int i = 0; i < anzahl; ++i)
-        if (auftraege[i].id > neuester) {
-            neuester = auftraege[i].id;
-            zustand = auftraege[i].state;
-        }
-    cupsFreeJobs(anzahl, auftraege);
-    return zustand;
-}
-
-// The queue of the test runner: CUPS_SERVER names its scheduler, QUIRLBAHN_PDF_DIR where its
-// pages arrive, QUIRLBAHN_PRINT_QUEUE and QUIRLBAHN_PRINT_QUEUE_DIR how to stop and start it.
-// Without them the real-printer tests are skipped, except under CI.
-class DruckerTest : public FensterTest {
-protected:
-    void SetUp() override
-    {
-        ordner_ = qEnvironmentVariable("QUIRLBAHN_PDF_DIR");
-        skript_ = qEnvironmentVariable("QUIRLBAHN_PRINT_QUEUE");
-        dienst_ = qEnvironmentVariable("QUIRLBAHN_PRINT_QUEUE_DIR");
-        if (ordner_.isEmpty() || skript_.isEmpty() || dienst_.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
-            if (qEnvironmentVariable("CI") == "true")
-                FAIL() << "no test print queue: scripts/run-tests.sh could not start one";
-            GTEST_SKIP() << "no test print queue (needs root and CUPS; scripts/run-tests.sh starts one)";
-        }
-        FensterTest::SetUp();
-        plattform.echtDrucken = true;
-        vorher_ = Pdfs();
-    }
-
-    // Whatever a test did to the scheduler and the queue is undone, also when it failed.
-    void TearDown() override
-    {
-        if (angehalten_)
-            Dienst("resume");
-        if (abgewiesen_)
-            Verwalte("cupsaccept", Standardschlange);
-        if (gestoppt_)
-            Verwalte("cupsenable", Standardschlange);
-        for (const QString& schlange : std::as_const(hinzugefuegt_))
-            Rufe("lpadmin", {"-x", schlange});
-        FensterTest::TearDown();
-    }
-
-    QStringList Pdfs() const { return QDir(ordner_).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
-
-    bool Wartet() { return !Ausgabe("lpstat", {"-o"}).trimmed().isEmpty(); }
-
-    // Waits until the queue is empty and one new PDF has arrived; returns its path.
-    QString NeuesPdf()
-    {
-        for (int versuch = 0; versuch < 300; ++versuch) {
-            QStringList neu = Pdfs();
-            for (const QString& alt : vorher_)
-                neu.removeAll(alt);
-            if (!neu.isEmpty() && !Wartet()) {
-                vorher_ = Pdfs();
-                return QDir(ordner_).filePath(neu.constFirst());
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ADD_FAILURE() << "no page arrived in " << ordner_.toStdString();
-        return {};
-    }
-
-    // Waits until the queue has nothing left to do; then no PDF may have come of it.
-    void KeinNeuesPdf()
-    {
-        for (int versuch = 0; versuch < 300 && Wartet(); ++versuch)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_FALSE(Wartet()) << "a job is left in the queue";
-        EXPECT_EQ(Pdfs(), vorher_) << "a page was printed";
-    }
-
-    void Verwalte(const QString& werkzeug, const QString& schlange)
-    {
-        const Lauf lauf = Rufe(werkzeug, {schlange});
-        EXPECT_EQ(lauf.status, 0) << werkzeug.toStdString() << " " << schlange.toStdString();
-    }
-
-    // Stops ("pause") or starts ("resume") the scheduler, queues and jobs kept.
-    void Dienst(const char* was)
-    {
-        const Lauf lauf = Rufe(skript_, {QString::fromLatin1(was), dienst_});
-        EXPECT_EQ(lauf.status, 0) << "print-queue.sh " << was;
-        angehalten_ = QByteArray(was) == "pause";
-    }
-
-    void WeisAb()
-    {
-        abgewiesen_ = true;
-        Verwalte("cupsreject", Standardschlange);
-    }
-    void NimmAn()
-    {
-        Verwalte("cupsaccept", Standardschlange);
-        abgewiesen_ = false;
-    }
-    void Stoppe()
-    {
-        gestoppt_ = true;
-        Verwalte("cupsdisable", Standardschlange);
-    }
-    void Starte()
-    {
-        Verwalte("cupsenable", Standardschlange);
-        gestoppt_ = false;
-    }
-
-    // Runs the application's event loop as the program does, until it ends by itself or a
-    // minute has passed: its exit code, or nothing where it did not end.
-    static std::optional<int> LaufeBisZumEnde()
-    {
-        bool zuLange = false;
-        QTimer wache;
-        wache.setSingleShot(true);
-        QObject::connect(&wache, &QTimer::timeout, [&] {
-            zuLange = true;
-            QCoreApplication::exit(1);
-        });
-        wache.start(60000);
-        const int ende = QApplication::exec();
-        if (zuLange)
-            return std::nullopt;
-        return ende;
-    }
-
-    // An open box: it handles events in a loop of its own until the user closes it, here until
-    // `bis` holds or half a minute has passed. Whether `bis` came to hold.
-    static bool OffenBis(const std::function<bool()>& bis)
-    {
-        QEventLoop box;
-        QTimer blick;
-        bool erreicht = false;
-        QObject::connect(&blick, &QTimer::timeout, [&] {
-            erreicht = bis();
-            if (erreicht)
-                box.quit();
-        });
-        blick.start(50);
-        QTimer::singleShot(30000, &box, &QEventLoop::quit);
-        box.exec();
-        return erreicht;
-    }
-
-    // A failed print: the error box said `text`, the pointer is back, walk mode is off.
-    void ErwarteFehlschlag(const std::function<bool(const QString&)>& text, const char* was)
-    {
-        ASSERT_EQ(plattform.fehler.size(), 1) << plattform.fehler.join(u'\n').toStdString();
-        EXPECT_TRUE(text(plattform.fehler.constFirst())) << was << ": " << plattform.fehler.constFirst().toStdString();
-        plattform.fehler.clear();
-        EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
-        plattform.zeiger.clear();
-        EXPECT_FALSE(fenster->Gehmodus());
-        EXPECT_TRUE(plattform.seiten.empty());
-    }
-
-    // Adds a queue for this test only.
-    void FuegeHinzu(const QString& schlange, const QStringList& argumente)
-    {
-        hinzugefuegt_ << schlange;
-        const Lauf lauf = Rufe("lpadmin", QStringList{"-p", schlange, "-E"} + argumente);
-        ASSERT_EQ(lauf.status, 0) << "lpadmin -p " << schlange.toStdString();
-    }
-
-    QStringList hinzugefuegt_;
-    QString ordner_;
-    QString skript_;
-    QString dienst_;
-    QStringList vorher_;
-    bool angehalten_ = false;
-    bool abgewiesen_ = false;
-    bool gestoppt_ = false;
-};
-
 // "Systemfehler.  Code: N." with CUPS's status N, and CUPS's description on the next line.
 bool Systemfehler(const QString& text, ipp_status_t status)
 {
     const QString kopf = QStringLiteral("Systemfehler.  Code: %1.\n").arg(static_cast<int>(status));
     return text.startsWith(kopf) && text.size() > kopf.size() && !text.mid(kopf.size()).contains(u'\n');
-}
-
-// A failure on the way to the scheduler: the error number and the system's description of it,
-// in the language the program runs in.
-QString Wegfehler(int nummer)
-{
-    return QStringLiteral("Systemfehler.  Code: %1.\n").arg(nummer) + QString::fromLocal8Bit(std::strerror(nummer));
 }
 
 bool IrgendeinSystemfehler(const QString& text)
@@ -508,17 +284,25 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
 {
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
-    int stuecke = 0;
-    plattform.waehrendDerUebergabe = [&] {
-        if (stuecke++ == 0) {
+    {
+        // The scheduler restarts while the forwarder holds the document, which then goes on
+        // to a connection that is gone.
+        Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+        const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+        bool neu = false;
+        plattform.waehrendDerUebergabe = [&] {
+            if (neu || !vermittler.Haelt())
+                return;
+            neu = true;
             Dienst("pause");
             Dienst("resume");
-        }
-    };
-    Klicke(fenster->Drucken);
-    ErwarteFehlschlag(IrgendeinSystemfehler, "the broken connection");
-    KeinNeuesPdf();
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+            vermittler.LassWeiter();
+        };
+        Klicke(fenster->Drucken);
+        ErwarteFehlschlag(IrgendeinSystemfehler, "the broken connection");
+        KeinNeuesPdf();
+        EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+    }
 
     plattform.waehrendDerUebergabe = nullptr;
     Klicke(fenster->Drucken);
@@ -528,8 +312,13 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
 
 TEST_F(DruckerTest, AnErrorWhileEventsAreHandledDuringTheHandOverCancelsTheJob)
 {
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
-    plattform.waehrendDerUebergabe = [] { throw Laufzeitfehler("Integerüberlauf"); };
+    plattform.waehrendDerUebergabe = [&] {
+        if (vermittler.Haelt())
+            throw Laufzeitfehler("Integerüberlauf");
+    };
     Klicke(fenster->Drucken);
     ErwarteFehlschlag([](const QString& text) { return text == "Integerüberlauf"; }, "the error on the way");
     KeinNeuesPdf();
@@ -538,15 +327,23 @@ TEST_F(DruckerTest, AnErrorWhileEventsAreHandledDuringTheHandOverCancelsTheJob)
 
 TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
 {
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
     const QImage gedruckt = fenster->Bildraster()->Bild().copy();
-    int stuecke = 0;
-    // Clicks that arrive while the page is on its way: they wait for the window to handle its
-    // events, which it does between the pieces of the page.
+    // Clicks that arrive while the forwarder holds the page: they wait for the window to
+    // handle its events, which it does while the page is on its way. The page goes on once
+    // the second "Drucken" was refused.
+    bool geklickt = false;
     plattform.waehrendDerUebergabe = [&] {
-        if (stuecke++ == 0) {
+        if (!vermittler.Haelt())
+            return;
+        if (!geklickt) {
+            geklickt = true;
             KlickeSpaeter(fenster->Baue);
             KlickeSpaeter(fenster->Drucken);
+        } else if (!plattform.fehler.isEmpty()) {
+            vermittler.LassWeiter();
         }
     };
     Klicke(fenster->Drucken);
@@ -561,15 +358,22 @@ TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
 
 TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
 {
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
-    int stuecke = 0;
+    bool geklickt = false;
     plattform.waehrendDerUebergabe = [&] {
-        if (stuecke++ == 0)
+        if (vermittler.Haelt() && !geklickt) {
+            geklickt = true;
             KlickeSpaeter(fenster->Drucken);
+        }
     };
-    // The box stays open until the first page has arrived.
+    // The box stays open until the first page, let go on meanwhile, has arrived.
     bool angekommen = false;
-    plattform.waehrendDerFehlermeldung = [&] { angekommen = OffenBis([&] { return Pdfs() != vorher_; }); };
+    plattform.waehrendDerFehlermeldung = [&] {
+        vermittler.LassWeiter();
+        angekommen = OffenBis([&] { return Pdfs() != vorher_; });
+    };
     Klicke(fenster->Drucken);
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
@@ -579,24 +383,30 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
 
 TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsTheJob)
 {
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
-    int stuecke = 0;
-    // The window manager's close, arriving while the page is on its way.
+    // The window manager's close, arriving while the page is on its way; once the program has
+    // ended, the page goes on, as from a scheduler that was only slow, to a job cancelled.
+    bool geschlossen = false;
     plattform.waehrendDerUebergabe = [&] {
-        if (stuecke++ == 0)
+        if (vermittler.Haelt() && !geschlossen) {
+            geschlossen = true;
             SchliesseSpaeter(fenster.get());
+        }
     };
     // As in the program: the event loop runs until the last window is closed.
     QApplication::setQuitOnLastWindowClosed(true);
-    bool geschlossen = false;
+    bool zu = false;
     QTimer::singleShot(0, fenster.get(), [&] {
         Klicke(fenster->Drucken);
-        geschlossen = !fenster->isVisible();
+        zu = !fenster->isVisible();
     });
     const std::optional<int> ende = LaufeBisZumEnde();
+    vermittler.LassWeiter();
     EXPECT_TRUE(ende.has_value()) << "the program did not end";
     EXPECT_EQ(ende.value_or(1), 0);
-    EXPECT_TRUE(geschlossen) << "the window closed while the page was handed over";
+    EXPECT_TRUE(zu) << "the window closed while the page was handed over";
     EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
     KeinNeuesPdf();
     EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
@@ -718,6 +528,7 @@ TEST_P(StauTest, TheWindowAnswersDuringTheStallAndTheBoxComesAfterTheTimeLimitWi
 const Stau Staus[] = {
     {Stauvermittler::Halt::ErsteAnfrage, "the destination lookup"},
     {Stauvermittler::Halt::JobAnlegen, "Create-Job"},
+    {Stauvermittler::Halt::JobAngelegt, "the answer to Create-Job"},
     {Stauvermittler::Halt::DokumentMitte, "the middle of the document"},
 };
 
@@ -728,9 +539,13 @@ std::string StauName(const testing::TestParamInfo<Stau>& info)
         return "Suche";
     case Stauvermittler::Halt::JobAnlegen:
         return "JobAnlegen";
+    case Stauvermittler::Halt::JobAngelegt:
+        return "JobAngelegt";
     case Stauvermittler::Halt::DokumentMitte:
         return "DokumentMitte";
+    case Stauvermittler::Halt::LetzteAntwort:
     case Stauvermittler::Halt::AttributeVerweigert:
+    case Stauvermittler::Halt::OhneAuftragsnummer:
         break;
     }
     return "";

@@ -5,12 +5,19 @@
 
 #include "ui/glockenklang.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -94,4 +101,37 @@ TEST(Glockenklang, IsSilentAndSaysNothingWithoutASoundServer)
             klang.Spiele();
     } // the destructor waits until the requests were handed over, or failed
     EXPECT_EQ(mitschrift.Ende().toStdString(), "");
+}
+
+TEST(Glockenklang, TheEndWaitsNoLongerThanAMomentForAHungSoundServer)
+{
+    // A sound server that takes the connection into its backlog and never answers.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QByteArray pfad = ordner.filePath("native").toLocal8Bit();
+    const int lauscher = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::strncpy(adresse.sun_path, pfad.constData(), sizeof adresse.sun_path - 1);
+    ASSERT_EQ(bind(lauscher, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ASSERT_EQ(listen(lauscher, 16), 0);
+    const Klangserver haengt("unix:" + pfad);
+    StderrMitschrift mitschrift;
+    QElapsedTimer uhr;
+    bool erreicht = false;
+    {
+        Glockenklang klang;
+        klang.Spiele();
+        // Once the bell's thread waits for the server, the program ends.
+        pollfd wartet{lauscher, POLLIN, 0};
+        erreicht = poll(&wartet, 1, 10000) == 1;
+        uhr.start();
+    }
+    const qint64 dauer = uhr.elapsed();
+    EXPECT_TRUE(erreicht) << "the bell never reached the sound server";
+    EXPECT_LT(dauer, 1000) << "the end waited " << dauer << " ms for the sound server";
+    std::printf("The end waited %lld ms for the hung sound server.\n", static_cast<long long>(dauer));
+    EXPECT_EQ(mitschrift.Ende().toStdString(), "");
+    // The connection is refused now, and the thread left behind ends.
+    close(lauscher);
 }

@@ -25,7 +25,7 @@ constexpr int GetPrinterAttributes = 0x000B;
 constexpr int CreateJob = 0x0005;
 constexpr int SendDocument = 0x0006;
 // How much of the document passes before the forwarder stops.
-constexpr std::size_t DokumentVorHalt = 6000;
+constexpr std::size_t DokumentVorHalt = 1000;
 
 int VerbindeMit(const QByteArray& ziel)
 {
@@ -58,6 +58,9 @@ struct Paar {
     bool gestaut = false;
     std::size_t dokumentRest = 0; // with a document begun: how much of it still passes
     bool imDokument = false;
+    bool antwortHalten = false;   // the scheduler's next answer is kept back
+    bool umschreiben = false;     // the scheduler's next answer loses its job-id
+    std::string antwort;          // from the scheduler, kept until it is rewritten
     ~Paar()
     {
         if (programm >= 0)
@@ -147,6 +150,12 @@ void Stauvermittler::Laufe()
                 return true;
             const int operation = (static_cast<unsigned char>(offen[ipp + 2]) << 8) | static_cast<unsigned char>(offen[ipp + 3]);
             const bool halt = !gestaut && (halt_ == Halt::ErsteAnfrage || (halt_ == Halt::JobAnlegen && operation == CreateJob));
+            if (!gestaut && !paar.antwortHalten && !paar.umschreiben
+                && ((halt_ == Halt::JobAngelegt && operation == CreateJob)
+                    || (halt_ == Halt::LetzteAntwort && operation == SendDocument)))
+                paar.antwortHalten = true;
+            if (!gestaut && !paar.umschreiben && halt_ == Halt::OhneAuftragsnummer && operation == CreateJob)
+                paar.umschreiben = true;
             if (halt) {
                 paar.gestaut = gestaut = true;
                 haelt_ = true;
@@ -174,13 +183,24 @@ void Stauvermittler::Laufe()
 
     for (;;) {
         std::vector<pollfd> warte{{lauscher_.Weckfd(), POLLIN, 0}, {lauscher_.Lauscher(), POLLIN, 0}};
-        for (const auto& paar : paare) {
-            // A held connection is read no further, and its answers are kept back.
-            const short lies = paar->gestaut ? short{0} : short{POLLIN};
-            warte.push_back({paar->programm, lies, 0});
-            warte.push_back({paar->planer, lies, 0});
+        if (weiter_ && gestaut) {
+            // Let go: the held connection goes on with what it has, and nothing stops again.
+            for (const auto& paar : paare)
+                if (paar->gestaut || paar->antwortHalten) {
+                    paar->gestaut = paar->antwortHalten = paar->imDokument = false;
+                    reiche(*paar);
+                }
         }
-        if (poll(warte.data(), warte.size(), -1) < 0)
+        bool gehalten = false;
+        for (const auto& paar : paare) {
+            // A held connection is read no further, and its answers are kept back; only its
+            // program's close is noticed.
+            gehalten = gehalten || paar->gestaut;
+            warte.push_back({paar->programm, paar->gestaut ? short{POLLRDHUP} : short{POLLIN}, 0});
+            warte.push_back({paar->planer, paar->gestaut ? short{0} : short{POLLIN}, 0});
+        }
+        // While a connection is held, the forwarder looks now and then whether to let it go.
+        if (poll(warte.data(), warte.size(), gehalten ? 50 : -1) < 0)
             continue;
         if (warte[0].revents)
             return;
@@ -208,6 +228,14 @@ void Stauvermittler::Laufe()
             const pollfd& vomPlaner = warte[3 + 2 * i];
             bool lebt = true;
             char puffer[65536];
+            if (paar.gestaut) {
+                if (vonProgramm.revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+                    getrennt_ = true;
+                    continue;
+                }
+                weiter.push_back(std::move(paare[i]));
+                continue;
+            }
             if (vonProgramm.revents & (POLLIN | POLLHUP | POLLERR)) {
                 const ssize_t n = recv(paar.programm, puffer, sizeof puffer, 0);
                 if (n <= 0)
@@ -218,8 +246,39 @@ void Stauvermittler::Laufe()
                 }
             }
             if (lebt && !paar.gestaut && (vomPlaner.revents & (POLLIN | POLLHUP | POLLERR))) {
+                if (paar.antwortHalten && !weiter_) {
+                    // The scheduler's interim "100 Continue" passes; its answer is what the
+                    // program waits for.
+                    const ssize_t gesehen = recv(paar.planer, puffer, sizeof puffer, MSG_PEEK);
+                    const std::string_view anfang(puffer, gesehen > 0 ? static_cast<std::size_t>(gesehen) : 0);
+                    const std::size_t ende = anfang.find("\r\n\r\n");
+                    if (anfang.substr(9, 4) == "100 " && ende != std::string_view::npos) {
+                        const ssize_t n = recv(paar.planer, puffer, ende + 4, 0);
+                        lebt = n > 0 && SendeAlles(paar.programm, puffer, static_cast<std::size_t>(n));
+                    } else if (anfang.size() > 13 && anfang.substr(9, 4) != "100 ") {
+                        paar.gestaut = gestaut = true;
+                        haelt_ = true;
+                    }
+                    if (lebt)
+                        weiter.push_back(std::move(paare[i]));
+                    continue;
+                }
                 const ssize_t n = recv(paar.planer, puffer, sizeof puffer, 0);
-                lebt = n > 0 && SendeAlles(paar.programm, puffer, static_cast<std::size_t>(n));
+                if (n > 0 && paar.umschreiben) {
+                    paar.antwort.append(puffer, static_cast<std::size_t>(n));
+                    // The attribute's tag (integer) and name length before its name.
+                    const std::size_t wo = paar.antwort.find(std::string("\x21\x00\x06job-id", 9));
+                    if (wo != std::string::npos) {
+                        paar.antwort.replace(wo + 3, 6, "job-xx");
+                        paar.umschreiben = false;
+                        gestaut = true;
+                        haelt_ = true;
+                        lebt = SendeAlles(paar.programm, paar.antwort.data(), paar.antwort.size());
+                        paar.antwort.clear();
+                    }
+                } else {
+                    lebt = n > 0 && SendeAlles(paar.programm, puffer, static_cast<std::size_t>(n));
+                }
             }
             if (lebt)
                 weiter.push_back(std::move(paare[i]));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print layer's thread: everything that speaks to CUPS. Each call is announced in the
 // Druckablauf, so that the window's thread can give up on one that the scheduler leaves
-// without an answer for too long; the thread then only cancels its job and ends.
+// without an answer for too long; the call then ends within a moment, and the thread with it.
 #include "druckablauf.h"
 
 #include "cups_verbindung.h"
@@ -157,20 +157,24 @@ public:
             fehler = misserfolg.text;
         } catch (const Aufgabe&) {
         }
+        Auftragsspur spur;
+        bool aufgegeben = false;
         {
             const std::lock_guard sperre(ablauf_.sperre);
             ablauf_.fertig = true;
-            if (!ablauf_.aufgegeben)
+            aufgegeben = ablauf_.aufgegeben;
+            if (!aufgegeben)
                 ablauf_.fehler = fehler;
+            spur = ablauf_.spur;
             ablauf_.Melde();
         }
         // The outcome is out; the window does not wait for the cancel, which a scheduler that
-        // no longer answers would hold up.
-        if (auftrag_ > 0 && !vollstaendig_)
-            BrichAuftragAb(drucker_, auftrag_, ablauf_.frist);
-        const std::lock_guard sperre(ablauf_.sperre);
-        ablauf_.beendet = true;
-        ablauf_.Melde();
+        // no longer answers would hold up. A job that failed is cancelled however far it got;
+        // one given up is the window's to clear up, unless its number came only afterwards.
+        spur.dokumentGesendet = false;
+        if (vollstaendig_ || (aufgegeben && !nummerNachAufgabe_))
+            return;
+        RaeumeAuf(spur, ablauf_.frist);
     }
 
 private:
@@ -220,8 +224,18 @@ private:
             ablauf_.blatt = medium.seite;
             ablauf_.Melde();
         }
+        // From the job on, a call given up ends within a moment, and the thread with it; the
+        // lookups before, whose long answers a limit would slow down, are left to libcups's.
+        verbindung->Begrenze([this] { return Gewollt(); });
         LegeAn(*verbindung, ziel.get(), info.get(), medium);
         Schreibe(*verbindung, ziel.get(), info.get(), Seite());
+    }
+
+    // Whether the print is still wanted, for libcups's waits.
+    bool Gewollt()
+    {
+        const std::lock_guard sperre(ablauf_.sperre);
+        return !ablauf_.aufgegeben;
     }
 
     std::string Seite()
@@ -248,16 +262,27 @@ private:
         optionen.anzahl = cupsAddOption("print-scaling", "none", optionen.anzahl, &optionen.liste);
         if (!medium.gewaehlt.empty())
             optionen.anzahl = cupsAddOption("media", medium.gewaehlt.c_str(), optionen.anzahl, &optionen.liste);
+        // From here on there may be a job: whoever gives the print up finds it by its name.
+        {
+            const std::lock_guard sperre(ablauf_.sperre);
+            ablauf_.spur.drucker = drucker_;
+            ablauf_.spur.name = EinmaligerAuftragsname();
+            ablauf_.spur.angefragt = true;
+            name_ = ablauf_.spur.name;
+        }
         const ipp_status_t angelegt = Rufe([&] {
             const ipp_status_t status =
-                cupsCreateDestJob(verbindung.Http(), ziel, info, &auftrag_, "", optionen.anzahl, optionen.liste);
+                cupsCreateDestJob(verbindung.Http(), ziel, info, &auftrag_, name_.c_str(), optionen.anzahl, optionen.liste);
             // Known at once, so that whoever gives the print up can cancel the job.
             const std::lock_guard sperre(ablauf_.sperre);
-            ablauf_.drucker = drucker_;
-            ablauf_.auftrag = auftrag_;
+            ablauf_.spur.nummer = auftrag_;
+            nummerNachAufgabe_ = ablauf_.aufgegeben && auftrag_ > 0;
             return status;
         });
-        Pruefe(verbindung, Gelungen(angelegt) && auftrag_ > 0);
+        Pruefe(verbindung, Gelungen(angelegt));
+        // A scheduler that answers success without the job's number leaves nothing to write to.
+        if (auftrag_ <= 0)
+            throw Misserfolg{FehlendeAuftragsnummer()};
     }
 
     void Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const std::string& pdf)
@@ -271,36 +296,25 @@ private:
             Pruefe(verbindung,
                    Rufe([&] { return cupsWriteRequestData(http, pdf.data() + geschrieben, laenge); }) == HTTP_STATUS_CONTINUE);
             geschrieben += laenge;
-            WarteAufQuittung();
         }
-        Pruefe(verbindung, Gelungen(Rufe([&] { return cupsFinishDestDocument(http, ziel, info); })));
+        {
+            const std::lock_guard sperre(ablauf_.sperre);
+            ablauf_.spur.dokumentGesendet = true;
+        }
+        const ipp_status_t beendet = Rufe([&] { return cupsFinishDestDocument(http, ziel, info); });
+        Pruefe(verbindung, Gelungen(beendet));
         vollstaendig_ = true;
-    }
-
-    void WarteAufQuittung()
-    {
-        std::unique_lock sperre(ablauf_.sperre);
-        if (!ablauf_.stueckweise)
-            return;
-        const int stueck = ++ablauf_.stuecke;
-        ablauf_.Melde();
-        ablauf_.signal.wait(sperre, [&] { return ablauf_.quittiert >= stueck || ablauf_.aufgegeben; });
     }
 
     Druckablauf& ablauf_;
     std::string drucker_;
+    std::string name_;
     int auftrag_ = 0;
+    // The job's number arrived after the print was given up, too late for the window.
+    bool nummerNachAufgabe_ = false;
     bool vollstaendig_ = false;
 };
 
 } // namespace
 
 void UebergibSeite(Druckablauf& ablauf) { Uebergabe{ablauf}(); }
-
-void BrichAuftragAb(const std::string& drucker, int auftrag, std::chrono::milliseconds frist)
-{
-    // On a connection of its own: the print's may be the one that broke or hangs.
-    const CupsVerbindung verbindung(frist);
-    if (verbindung.Http())
-        cupsCancelJob2(verbindung.Http(), drucker.c_str(), auftrag, 0);
-}

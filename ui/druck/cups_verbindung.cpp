@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -88,7 +89,7 @@ std::string CupsFehler()
     return Systemfehler(static_cast<int>(status), text && *text ? text : ippErrorString(status));
 }
 
-CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
+CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> weiter) : weiter_(std::move(weiter))
 {
     server_ = cupsServer();
     port_ = ippPort();
@@ -108,10 +109,19 @@ CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist)
             verbindungsfehler_ = WarumNicht(server, port, std::min(frist, std::chrono::milliseconds(1000))).value_or(CupsFehler());
         return;
     }
-    // No time limit of the socket's own: the window gives up on a call that waits too long
-    // (druckablauf.h), and the thread it leaves behind ends with libcups's own waits. A limit
-    // here would make libcups retry its writes without pause, and one of libcups's own would
-    // make it poll before every read.
+    if (weiter_)
+        Begrenze(std::move(weiter_));
+}
+
+void CupsVerbindung::Begrenze(std::function<bool()> weiter)
+{
+    weiter_ = std::move(weiter);
+    if (!http_ || !weiter_)
+        return;
+    // libcups waits for the scheduler in slices of half a second and asks between two whether
+    // to go on.
+    httpSetTimeout(
+        http_, 0.5, [](http_t*, void* daten) { return static_cast<CupsVerbindung*>(daten)->weiter_() ? 1 : 0; }, this);
 }
 
 CupsVerbindung::~CupsVerbindung()

@@ -7,6 +7,7 @@
 #include <cups/cups.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,16 @@ std::string CupsFehler();
 
 class CupsVerbindung {
 public:
-    // Connects at once, waiting at most `frist` for the scheduler to accept.
-    explicit CupsVerbindung(std::chrono::milliseconds frist);
+    // Connects at once, waiting at most `frist` for the scheduler to accept; `weiter`, where
+    // given, as for Begrenze().
+    explicit CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> weiter = {});
+
+    // From now on every wait for the scheduler goes on for as long as `weiter` says so (it is
+    // asked every half second) and then fails with ETIMEDOUT, rather than at libcups's own
+    // limit of a minute. It costs a poll before each read of the socket, and libcups reads an
+    // answer field by field: for the printer's long list of attributes that slows a print by
+    // a third, for the job's short answers by nothing worth measuring.
+    void Begrenze(std::function<bool()> weiter);
     ~CupsVerbindung();
     CupsVerbindung(const CupsVerbindung&) = delete;
     CupsVerbindung& operator=(const CupsVerbindung&) = delete;
@@ -34,4 +43,5 @@ private:
     std::string server_;
     int port_ = 0;
     std::optional<std::string> verbindungsfehler_;
+    std::function<bool()> weiter_;
 };

@@ -3,6 +3,7 @@
 // else: everything in it is guarded by `sperre`, and what crosses is copied in or out.
 #pragma once
 
+#include "nachlese.h"
 #include "seitenmass.h"
 
 #include <chrono>
@@ -18,31 +19,29 @@ struct Druckablauf {
 
     // Set before the print layer's thread starts.
     std::chrono::milliseconds frist{0};
-    // Whether the print layer's thread waits after each piece until the window's thread has
-    // counted it in `quittiert`.
-    bool stueckweise = false;
 
     // From the window's thread. Once the print is given up, the print layer's thread neither
-    // reports nor waits any more; it cancels its job and ends.
+    // reports nor waits any more, and a call of it that waits for the scheduler ends within a
+    // moment; what becomes of its job is left to the window's after-care (nachlese.h).
     bool aufgegeben = false;
     std::optional<std::string> pdf;
-    int quittiert = 0;
     // Asks the window's thread to look at what changed; empty once it no longer waits.
     std::function<void()> wecke;
 
     // From the print layer's thread.
     std::optional<Seitenmass> blatt;
-    int stuecke = 0;
     // Since when the call to CUPS under way has waited; none between calls.
     std::optional<std::chrono::steady_clock::time_point> aufrufSeit;
-    // The job once it is created, for a cancel from elsewhere.
-    std::string drucker;
-    int auftrag = 0;
+    // The job, as far as it is known: from the moment Create-Job may have reached the
+    // scheduler (`spur.angefragt`), with its number once the answer told it.
+    Auftragsspur spur;
     bool fertig = false;
     // The text of the failure; empty where the page was handed over.
     std::string fehler;
-    // The thread has nothing left to do, a cancel after a failure included.
-    bool beendet = false;
+
+    // From the after-care's thread: it has ended, and whether the job is left to print.
+    bool nachgelesen = false;
+    bool gedruckt = false;
 
     // Under `sperre`: wakes both sides.
     void Melde()
@@ -54,11 +53,8 @@ struct Druckablauf {
 };
 
 // Hands the page over on the calling thread, the print layer's: looks up the default
-// destination, publishes its sheet in `blatt`, creates the job, waits for `pdf`, writes the
-// document and closes it. Sets `fertig` (and `fehler`) as soon as the outcome is known; a job
-// that was created but not completed is cancelled after that, and then `beendet` is set.
+// destination, publishes its sheet in `blatt`, creates the job under a name of its own, waits
+// for `pdf`, writes the document and closes it. Sets `fertig` (and `fehler`) as soon as the
+// outcome is known; a job that failed is then cleared up (nachlese.h). A print given up is
+// left to the window, but for a job whose number only arrived after the give-up.
 void UebergibSeite(Druckablauf& ablauf);
-
-// Cancels a job on a connection of its own, which waits at most `frist` to be accepted.
-// Blocks: for a thread of the print layer.
-void BrichAuftragAb(const std::string& drucker, int auftrag, std::chrono::milliseconds frist);

@@ -15,3 +15,7 @@ std::string Verbindungsfehler(int fehlernummer);
 // A server name that could not be resolved: getaddrinfo's code (with its EAI_SYSTEM the
 // error number) and the resolver's description.
 std::string Namensfehler(int aufloesungsfehler, int fehlernummer);
+
+// A scheduler's answer to Create-Job that reports success but names no job number, in the
+// user's language.
+std::string FehlendeAuftragsnummer();

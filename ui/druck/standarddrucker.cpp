@@ -3,6 +3,7 @@
 
 #include "druckablauf.h"
 #include "druckfehler.h"
+#include "nachlese.h"
 
 #include "core/fehler.h"
 
@@ -16,6 +17,7 @@
 #include <QRect>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <memory>
@@ -23,25 +25,31 @@
 
 namespace {
 
-// How long the window waits, when the program ends, for a job begun to be cancelled, and how
-// long that cancel may wait for the scheduler to accept it.
+// How long the window waits, when the program ends, for a job begun to be cleared up, and how
+// long that may wait for the scheduler.
 constexpr std::chrono::milliseconds AbschiedsFrist{800};
-constexpr std::chrono::milliseconds AbbruchBeimEnde{500};
+constexpr std::chrono::milliseconds NachleseBeimEnde{700};
+// How long the box of a time-out waits to learn whether the scheduler holds the whole
+// document after all.
+constexpr std::chrono::milliseconds Nachschaufrist{5000};
 // How often the window looks whether a call to CUPS has gone on for too long.
 constexpr std::chrono::milliseconds Blick{100};
 
-// Cancels the print's job, where it has one, from a thread of its own, which marks `beendet`
-// when it is done. Under the print's lock.
-void BrichAbImHintergrund(const std::shared_ptr<Druckablauf>& ablauf, std::chrono::milliseconds frist)
+// Clears up after a print that was given up, from a thread of its own, which marks
+// `nachgelesen` (and `gedruckt`) when it is done. Under the print's lock. Whether there was
+// anything to clear up.
+bool LiesNach(const std::shared_ptr<Druckablauf>& ablauf, std::chrono::milliseconds frist)
 {
-    if (ablauf->auftrag <= 0)
-        return;
-    std::thread([ablauf, drucker = ablauf->drucker, auftrag = ablauf->auftrag, frist] {
-        BrichAuftragAb(drucker, auftrag, frist);
+    if (!ablauf->spur.angefragt)
+        return false;
+    std::thread([ablauf, spur = ablauf->spur, frist] {
+        const bool gedruckt = RaeumeAuf(spur, frist);
         const std::lock_guard sperre(ablauf->sperre);
-        ablauf->beendet = true;
-        ablauf->signal.notify_all();
+        ablauf->gedruckt = gedruckt;
+        ablauf->nachgelesen = true;
+        ablauf->Melde();
     }).detach();
+    return true;
 }
 
 } // namespace
@@ -75,12 +83,10 @@ void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druck
     const QImage seite = bild.copy();
     auto ablauf = std::make_shared<Druckablauf>();
     ablauf->frist = probe.frist;
-    ablauf->stueckweise = static_cast<bool>(probe.nachJedemStueck);
 
     QEventLoop warten;
     std::exception_ptr fehlerImFenster;
     bool seiteGegeben = false;
-    int gezaehlt = 0;
     // Runs on this thread whenever the print layer's thread reports, in whichever event loop
     // is running: also in that of a box opened meanwhile, which then holds nothing up.
     const auto schaue = [&] {
@@ -94,31 +100,24 @@ void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druck
             ablauf->pdf = pdf.toStdString();
             ablauf->signal.notify_all();
         }
-        while (gezaehlt < ablauf->stuecke && !fehlerImFenster) {
-            ++gezaehlt;
-            sperre.unlock();
-            try {
-                probe.nachJedemStueck();
-            } catch (...) {
-                fehlerImFenster = std::current_exception();
-            }
-            sperre.lock();
-            // A piece whose hook failed is not acknowledged: the thread goes on waiting for it
-            // and so sees at once that the print was given up.
-            if (fehlerImFenster)
-                break;
-            ablauf->quittiert = gezaehlt;
-            ablauf->signal.notify_all();
-        }
-        if (ablauf->fertig || fehlerImFenster)
+        if (ablauf->fertig)
             warten.quit();
     };
     // A call that has gone on for too long is given up: it ends the print with the error that
-    // the time ran out, and its job, if it has one, is cancelled from elsewhere.
+    // the time ran out, and its job, if it has one, is cleared up from elsewhere.
     bool zeitUm = false;
     QTimer waechter;
     waechter.setInterval(Blick);
     QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (probe.waehrendDesWartens && !fehlerImFenster) {
+            try {
+                probe.waehrendDesWartens();
+            } catch (...) {
+                fehlerImFenster = std::current_exception();
+                warten.quit();
+                return;
+            }
+        }
         const std::lock_guard sperre(ablauf->sperre);
         if (ablauf->fertig || !ablauf->aufrufSeit || std::chrono::steady_clock::now() - *ablauf->aufrufSeit < ablauf->frist)
             return;
@@ -133,6 +132,7 @@ void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druck
     }
     std::thread([ablauf] { UebergibSeite(*ablauf); }).detach();
     warten.exec();
+    waechter.stop();
 
     std::unique_lock sperre(ablauf->sperre);
     // Nothing that the thread reports from now on reaches this function's objects.
@@ -142,21 +142,56 @@ void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druck
             throw Laufzeitfehler(ablauf->fehler);
         return;
     }
+    // Given up: the thread's call under way ends within a moment, and the job is cleared up
+    // from here, by its number or, where that never came, by its name.
     ablauf->aufgegeben = true;
     ablauf->signal.notify_all();
     if (fehlerImFenster) {
-        // The thread is not inside a call: it sees this at once and cancels its job itself.
+        LiesNach(ablauf, ablauf->frist);
         sperre.unlock();
         std::rethrow_exception(fehlerImFenster);
     }
     if (zeitUm) {
-        BrichAbImHintergrund(ablauf, ablauf->frist);
+        const bool ganz = ablauf->spur.dokumentGesendet;
+        LiesNach(ablauf, ablauf->frist);
+        if (ganz) {
+            // The scheduler may hold the whole document and only its last answer be late: then
+            // the page prints, and no box says otherwise.
+            bool beantwortet = ablauf->nachgelesen;
+            bool abgelaufen = false;
+            QEventLoop nachschauen;
+            QObject nachschau;
+            ablauf->wecke = [&] {
+                QMetaObject::invokeMethod(
+                    &nachschau,
+                    [&] {
+                        const std::lock_guard gesperrt(ablauf->sperre);
+                        if (!ablauf->nachgelesen)
+                            return;
+                        beantwortet = true;
+                        nachschauen.quit();
+                    },
+                    Qt::QueuedConnection);
+            };
+            sperre.unlock();
+            if (!beantwortet) {
+                QTimer::singleShot(std::min(ablauf->frist, Nachschaufrist), &nachschau, [&] {
+                    abgelaufen = true;
+                    nachschauen.quit();
+                });
+                nachschauen.exec();
+            }
+            sperre.lock();
+            ablauf->wecke = nullptr;
+            // Neither came: the application quits meanwhile, and no box is shown.
+            if ((ablauf->nachgelesen && ablauf->gedruckt) || (!beantwortet && !abgelaufen))
+                return;
+        }
         throw Laufzeitfehler(Verbindungsfehler(ETIMEDOUT));
     }
-    // The loop ended without the print: the application quits. A thread between two calls
-    // ends at once and cancels its job; for one that waits for the scheduler the job is
-    // cancelled from elsewhere, and the thread is left behind.
-    if (ablauf->aufrufSeit)
-        BrichAbImHintergrund(ablauf, AbbruchBeimEnde);
-    ablauf->signal.wait_for(sperre, AbschiedsFrist, [&] { return ablauf->beendet; });
+    // The loop ended without the print: the application quits. The job, where there may be
+    // one, is cleared up on a thread of its own; the window waits for that a moment, but
+    // neither for the scheduler nor for the print's thread.
+    if (LiesNach(ablauf, NachleseBeimEnde))
+        ablauf->signal.wait_for(sperre, AbschiedsFrist, [&] { return ablauf->nachgelesen; });
 }

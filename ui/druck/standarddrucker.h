@@ -24,9 +24,10 @@ QByteArray SeiteAlsPdf(const QImage& bild, const QRect& ziel, const Seitenmass& 
 // Seams for tests that stall or break the scheduler on purpose.
 struct Druckprobe {
     std::chrono::milliseconds frist = Antwortfrist;
-    // Runs on the window's thread after each piece of the document that reached the
-    // scheduler; the next piece waits for it.
-    std::function<void()> nachJedemStueck;
+    // Runs on the window's thread every tenth of a second while the page is handed over. What
+    // it raises ends the print as a failure there would: the print is given up, its job
+    // cleared up, and the error raised from DruckeAufStandarddrucker.
+    std::function<void()> waehrendDesWartens;
 };
 
 // Prints the image on the default destination, looked up anew at every call, on its default
@@ -36,8 +37,10 @@ struct Druckprobe {
 // event loop, so that the window's events are handled meanwhile, and returns when the page
 // is handed over. Raises a Laufzeitfehler with the text the user sees when there is no
 // default destination, the scheduler cannot be reached, does not answer within the time
-// limit or refuses the job, or the hand-over fails; a job begun by then is cancelled, and
-// nothing of it is printed. When the application quits meanwhile, it returns within a
-// second: a job begun is cancelled where the scheduler still answers, and nothing is raised.
+// limit or refuses the job, or the hand-over fails; a job begun by then is cancelled, also
+// where the scheduler never told its number, and nothing of it is printed. A job whose whole
+// document the scheduler holds counts as printed, also where its last answer is late. When
+// the application quits meanwhile, it returns within a second: a job begun is cancelled
+// where the scheduler still answers, and nothing is raised.
 // Not to be called again while it runs: the caller refuses a second print meanwhile.
 void DruckeAufStandarddrucker(const QImage& bild, const QRect& ziel, const Druckprobe& probe = {});

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Drucken" leaves no job behind: however a print ends (the window closed, the time limit, a
+// termination signal, a scheduler whose answer lacks the job's number), the scheduler of the
+// test runner holds no active job afterwards, also where the job's number never reached the
+// program; and a job whose whole document the scheduler holds prints, though its last answer
+// is late. Termination signals end the program as closing its window does.
+#include "druckertest.h"
+#include "fenster.h"
+
+#include "stauvermittler.h"
+
+#include "core/fehler.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cups/cups.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+// The jobs that the test runner's scheduler has not finished with, asked through libcups: its
+// active jobs, of every user, on every queue.
+int AktiveAuftraege()
+{
+    cupsSetServer(Planer.constData());
+    cups_job_t* auftraege = nullptr;
+    const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(anzahl, auftraege);
+    return anzahl;
+}
+
+// Waits a few seconds for the scheduler to have no active job; how many are left. A job that
+// was created and then forgotten would stay for a quarter of an hour.
+int AuftraegeUebrig()
+{
+    int uebrig = AktiveAuftraege();
+    for (int versuch = 0; versuch < 100 && uebrig != 0; ++versuch) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        uebrig = AktiveAuftraege();
+    }
+    return uebrig;
+}
+
+// A short time limit through the test seam: the program waits 30 s.
+constexpr std::chrono::milliseconds KurzeFrist{3000};
+
+// Whether the text is one of the success texts that a failure must never show.
+bool Erfolgstext(const QString& text)
+{
+    return text.contains(QStringLiteral("successful-ok")) || text.contains(QStringLiteral("Erfolg"))
+        || text.contains(QStringLiteral("Success"));
+}
+
+// The program itself, as the user starts it, its print going through a forwarder.
+class Programm {
+public:
+    explicit Programm(const QByteArray& server)
+    {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(server));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.setProcessChannelMode(QProcess::MergedChannels);
+        prozess.start(QStringLiteral(QUIRLBAHN_PROGRAMM), {});
+        if (!prozess.waitForStarted())
+            return;
+        for (int versuch = 0; versuch < 300 && !fenster; ++versuch) {
+            QTest::qWait(100);
+            fenster = FensterVon(prozess.processId());
+        }
+    }
+    ~Programm()
+    {
+        if (prozess.state() != QProcess::NotRunning) {
+            prozess.kill();
+            prozess.waitForFinished();
+        }
+    }
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    // "Konstruiere", then "Drucken", through the X server at the buttons' centres.
+    void Drucke() const
+    {
+        KlickeUeberX(fenster, QPoint(763, 339), QPoint(763, 339));
+        QTest::qWait(300);
+        KlickeUeberX(fenster, QPoint(763, 467), QPoint(763, 467));
+    }
+
+    // Sends the signal and waits for the end: how long it took, or nothing where the program
+    // did not end within half a minute.
+    std::optional<std::chrono::milliseconds> Beende(int signal)
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        kill(static_cast<pid_t>(prozess.processId()), signal);
+        if (!prozess.waitForFinished(30000))
+            return std::nullopt;
+        ausgabe = QString::fromLocal8Bit(prozess.readAll());
+        return std::chrono::milliseconds(uhr.elapsed());
+    }
+
+    QProcess prozess;
+    std::uint32_t fenster = 0;
+    QString ausgabe;
+};
+
+struct Endsignal {
+    int signal;
+    const char* name;
+};
+
+void PrintTo(const Endsignal& endsignal, std::ostream* aus) { *aus << endsignal.name; }
+
+const Endsignal Endsignale[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+
+std::string Signalname(const testing::TestParamInfo<Endsignal>& info) { return info.param.name; }
+
+class EndsignalTest : public DruckerTest, public testing::WithParamInterface<Endsignal> {};
+
+// The program ended normally with status 0, quickly and without a sanitizer's report: within
+// a second, and the sanitizers' own work at the exit (the leak scan) gets another.
+void ErwarteEnde(const Programm& programm, std::optional<std::chrono::milliseconds> dauer)
+{
+    ASSERT_TRUE(dauer.has_value()) << "the program did not end";
+    EXPECT_EQ(programm.prozess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.prozess.exitCode(), 0) << programm.ausgabe.toStdString();
+    EXPECT_FALSE(programm.ausgabe.contains(QStringLiteral("Sanitizer"))) << programm.ausgabe.toStdString();
+    EXPECT_LT(*dauer, std::chrono::seconds(2)) << dauer->count() << " ms";
+    std::printf("The program ended %lld ms after the signal.\n", static_cast<long long>(dauer->count()));
+}
+
+} // namespace
+
+TEST_F(DruckerTest, ClosingTheWindowWhileTheAnswerToCreateJobIsHeldCancelsTheJobWithoutItsNumber)
+{
+    // The scheduler has made the job; its number is in the answer that never arrives.
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::JobAngelegt);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    Klicke(fenster->Baue);
+    QApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
+    bool geschlossen = false;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, fenster.get(), [&] {
+        if (!vermittler.Haelt())
+            return;
+        blick.stop();
+        geschlossen = true;
+        SchliesseSpaeter(fenster.get());
+    });
+    blick.start(50);
+    const std::optional<int> ende = LaufeBisZumEnde();
+    ASSERT_TRUE(geschlossen) << "the forwarder never held the answer to Create-Job";
+    EXPECT_EQ(ende.value_or(1), 0) << "the program did not end as closed";
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
+    EXPECT_EQ(Pdfs(), vorher_) << "a page was printed";
+}
+
+TEST_F(DruckerTest, AThreadGivenUpOnAHungSchedulerEndsWithinSecondsOfTheGiveUp)
+{
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::JobAngelegt);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    plattform.druckfrist = KurzeFrist;
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_TRUE(vermittler.Haelt());
+    ErwarteFehlschlag([](const QString& text) { return text == Wegfehler(ETIMEDOUT); }, "the held answer");
+    // The print's thread closes its connection once its call has ended: within a moment of the
+    // give-up, not at libcups's own limit of a minute.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!vermittler.ProgrammGetrennt() && uhr.elapsed() < 20000)
+        QTest::qWait(50);
+    EXPECT_TRUE(vermittler.ProgrammGetrennt()) << "the thread still waits for the scheduler";
+    EXPECT_LT(uhr.elapsed(), 10000);
+    std::printf("The print's thread let go of the scheduler %lld ms after the box.\n", static_cast<long long>(uhr.elapsed()));
+    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
+}
+
+TEST_F(DruckerTest, AnAnswerToCreateJobWithoutTheJobsNumberIsReportedAndTheJobCancelled)
+{
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::OhneAuftragsnummer);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    EXPECT_TRUE(vermittler.Haelt()) << "the answer lost its job-id";
+    // The box names what was missing, in the language of the system's own descriptions.
+    const bool deutsch = QByteArray(std::setlocale(LC_MESSAGES, nullptr)).startsWith("de");
+    const QString erwartet = QStringLiteral("Systemfehler.  Code: %1.\n").arg(EBADMSG)
+        + (deutsch ? QStringLiteral("Der Druckserver hat den Auftrag ohne Auftragsnummer bestätigt")
+                   : QStringLiteral("The print server confirmed the job without a job number"));
+    ErwarteFehlschlag([&](const QString& text) { return text == erwartet && !Erfolgstext(text); }, "the missing number");
+    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
+    EXPECT_EQ(Pdfs(), vorher_) << "a page was printed";
+}
+
+TEST_F(DruckerTest, AJobWhoseWholeDocumentTheSchedulerHoldsPrintsThoughItsLastAnswerIsLate)
+{
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::LetzteAntwort);
+    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
+    plattform.druckfrist = KurzeFrist;
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    EXPECT_TRUE(vermittler.Haelt()) << "the last answer was held";
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << "a box for a page that prints: " << plattform.fehler.join(", ").toStdString();
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+    EXPECT_FALSE(NeuesPdf().isEmpty()) << "the page was printed";
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_COMPLETED);
+}
+
+TEST_P(EndsignalTest, DuringAPrintEndsTheProgramAtOnceWithStatusZeroAndCancelsTheJob)
+{
+    Stauvermittler vermittler(Planer, Stauvermittler::Halt::JobAngelegt);
+    Programm programm(vermittler.Adresse());
+    ASSERT_NE(programm.fenster, 0u) << "the program's window did not come up";
+    programm.Drucke();
+    for (int versuch = 0; versuch < 100 && !vermittler.Haelt(); ++versuch)
+        QTest::qWait(100);
+    ASSERT_TRUE(vermittler.Haelt()) << "the print reached Create-Job";
+    ErwarteEnde(programm, programm.Beende(GetParam().signal));
+    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
+    EXPECT_EQ(Pdfs(), vorher_) << "a page was printed";
+}
+
+TEST_P(EndsignalTest, OutsideAPrintEndsTheProgramAtOnceWithStatusZero)
+{
+    Programm programm(Planer);
+    ASSERT_NE(programm.fenster, 0u) << "the program's window did not come up";
+    ErwarteEnde(programm, programm.Beende(GetParam().signal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endsignal, EndsignalTest, testing::ValuesIn(Endsignale), Signalname);

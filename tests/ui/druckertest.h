@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the print tests share: the test runner's scheduler and its queues, the tools that
+// administer them, and the window test that prints on them for real.
+#pragma once
+
+#include "fenster.h"
+#include "umgebung.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <thread>
+
+
+inline const QString Standardschlange = QStringLiteral("QuirlbahnPDF");
+inline const QString Letterschlange = QStringLiteral("QuirlbahnLetter");
+// The test runner's scheduler, also while a test points the program elsewhere.
+inline const QByteArray Planer = qgetenv("CUPS_SERVER");
+
+struct Lauf {
+    int status = -1;
+    QString ausgabe;
+};
+
+// Runs a tool to its end in the C locale, so that its words are the same on every desktop.
+// The CUPS administration tools live in /usr/sbin, which not every PATH holds.
+inline Lauf Rufe(const QString& programm, const QStringList& argumente)
+{
+    QString pfad = QStandardPaths::findExecutable(programm);
+    if (pfad.isEmpty())
+        pfad = QStandardPaths::findExecutable(programm, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    if (!Planer.isEmpty())
+        umgebung.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(Planer));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(pfad.isEmpty() ? programm : pfad, argumente);
+    Lauf lauf;
+    if (!prozess.waitForFinished(60000))
+        return lauf;
+    if (prozess.exitStatus() == QProcess::NormalExit)
+        lauf.status = prozess.exitCode();
+    lauf.ausgabe = QString::fromLocal8Bit(prozess.readAllStandardOutput());
+    return lauf;
+}
+
+inline QString Ausgabe(const QString& programm, const QStringList& argumente) { return Rufe(programm, argumente).ausgabe; }
+
+// The state of the newest job the scheduler knows of, asked through libcups.
+inline std::optional<ipp_jstate_t> NeuesterAuftrag()
+{
+    cupsSetServer(Planer.constData());
+    cups_job_t* auftraege = nullptr;
+    const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    std::optional<ipp_jstate_t> zustand;
+    int neuester = 0;
+    for (int i = 0; i < anzahl; ++i)
+        if (auftraege[i].id > neuester) {
+            neuester = auftraege[i].id;
+            zustand = auftraege[i].state;
+        }
+    cupsFreeJobs(anzahl, auftraege);
+    return zustand;
+}
+
+// The queue of the test runner: CUPS_SERVER names its scheduler, QUIRLBAHN_PDF_DIR where its
+// pages arrive, QUIRLBAHN_PRINT_QUEUE and QUIRLBAHN_PRINT_QUEUE_DIR how to stop and start it.
+// Without them the real-printer tests are skipped, except under CI.
+class DruckerTest : public FensterTest {
+protected:
+    void SetUp() override
+    {
+        ordner_ = qEnvironmentVariable("QUIRLBAHN_PDF_DIR");
+        skript_ = qEnvironmentVariable("QUIRLBAHN_PRINT_QUEUE");
+        dienst_ = qEnvironmentVariable("QUIRLBAHN_PRINT_QUEUE_DIR");
+        if (ordner_.isEmpty() || skript_.isEmpty() || dienst_.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+            if (qEnvironmentVariable("CI") == "true")
+                FAIL() << "no test print queue: scripts/run-tests.sh could not start one";
+            GTEST_SKIP() << "no test print queue (needs root and CUPS; scripts/run-tests.sh starts one)";
+        }
+        FensterTest::SetUp();
+        plattform.echtDrucken = true;
+        vorher_ = Pdfs();
+    }
+
+    // Whatever a test did to the scheduler and the queue is undone, also when it failed.
+    void TearDown() override
+    {
+        if (angehalten_)
+            Dienst("resume");
+        if (abgewiesen_)
+            Verwalte("cupsaccept", Standardschlange);
+        if (gestoppt_)
+            Verwalte("cupsenable", Standardschlange);
+        for (const QString& schlange : std::as_const(hinzugefuegt_))
+            Rufe("lpadmin", {"-x", schlange});
+        FensterTest::TearDown();
+    }
+
+    QStringList Pdfs() const { return QDir(ordner_).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+
+    bool Wartet() { return !Ausgabe("lpstat", {"-o"}).trimmed().isEmpty(); }
+
+    // Waits until the queue is empty and one new PDF has arrived; returns its path.
+    QString NeuesPdf()
+    {
+        for (int versuch = 0; versuch < 300; ++versuch) {
+            QStringList neu = Pdfs();
+            for (const QString& alt : vorher_)
+                neu.removeAll(alt);
+            if (!neu.isEmpty() && !Wartet()) {
+                vorher_ = Pdfs();
+                return QDir(ordner_).filePath(neu.constFirst());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ADD_FAILURE() << "no page arrived in " << ordner_.toStdString();
+        return {};
+    }
+
+    // Waits until the queue has nothing left to do; then no PDF may have come of it.
+    void KeinNeuesPdf()
+    {
+        for (int versuch = 0; versuch < 300 && Wartet(); ++versuch)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(Wartet()) << "a job is left in the queue";
+        EXPECT_EQ(Pdfs(), vorher_) << "a page was printed";
+    }
+
+    void Verwalte(const QString& werkzeug, const QString& schlange)
+    {
+        const Lauf lauf = Rufe(werkzeug, {schlange});
+        EXPECT_EQ(lauf.status, 0) << werkzeug.toStdString() << " " << schlange.toStdString();
+    }
+
+    // Stops ("pause") or starts ("resume") the scheduler, queues and jobs kept.
+    void Dienst(const char* was)
+    {
+        const Lauf lauf = Rufe(skript_, {QString::fromLatin1(was), dienst_});
+        EXPECT_EQ(lauf.status, 0) << "print-queue.sh " << was;
+        angehalten_ = QByteArray(was) == "pause";
+    }
+
+    void WeisAb()
+    {
+        abgewiesen_ = true;
+        Verwalte("cupsreject", Standardschlange);
+    }
+    void NimmAn()
+    {
+        Verwalte("cupsaccept", Standardschlange);
+        abgewiesen_ = false;
+    }
+    void Stoppe()
+    {
+        gestoppt_ = true;
+        Verwalte("cupsdisable", Standardschlange);
+    }
+    void Starte()
+    {
+        Verwalte("cupsenable", Standardschlange);
+        gestoppt_ = false;
+    }
+
+    // Runs the application's event loop as the program does, until it ends by itself or a
+    // minute has passed: its exit code, or nothing where it did not end.
+    static std::optional<int> LaufeBisZumEnde()
+    {
+        bool zuLange = false;
+        QTimer wache;
+        wache.setSingleShot(true);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            zuLange = true;
+            QCoreApplication::exit(1);
+        });
+        wache.start(60000);
+        const int ende = QApplication::exec();
+        if (zuLange)
+            return std::nullopt;
+        return ende;
+    }
+
+    // An open box: it handles events in a loop of its own until the user closes it, here until
+    // `bis` holds or half a minute has passed. Whether `bis` came to hold.
+    static bool OffenBis(const std::function<bool()>& bis)
+    {
+        QEventLoop box;
+        QTimer blick;
+        bool erreicht = false;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            erreicht = bis();
+            if (erreicht)
+                box.quit();
+        });
+        blick.start(50);
+        QTimer::singleShot(30000, &box, &QEventLoop::quit);
+        box.exec();
+        return erreicht;
+    }
+
+    // A failed print: the error box said `text`, the pointer is back, walk mode is off.
+    void ErwarteFehlschlag(const std::function<bool(const QString&)>& text, const char* was)
+    {
+        ASSERT_EQ(plattform.fehler.size(), 1) << plattform.fehler.join(u'\n').toStdString();
+        EXPECT_TRUE(text(plattform.fehler.constFirst())) << was << ": " << plattform.fehler.constFirst().toStdString();
+        plattform.fehler.clear();
+        EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+        plattform.zeiger.clear();
+        EXPECT_FALSE(fenster->Gehmodus());
+        EXPECT_TRUE(plattform.seiten.empty());
+    }
+
+    // Adds a queue for this test only.
+    void FuegeHinzu(const QString& schlange, const QStringList& argumente)
+    {
+        hinzugefuegt_ << schlange;
+        const Lauf lauf = Rufe("lpadmin", QStringList{"-p", schlange, "-E"} + argumente);
+        ASSERT_EQ(lauf.status, 0) << "lpadmin -p " << schlange.toStdString();
+    }
+
+    QStringList hinzugefuegt_;
+    QString ordner_;
+    QString skript_;
+    QString dienst_;
+    QStringList vorher_;
+    bool angehalten_ = false;
+    bool abgewiesen_ = false;
+    bool gestoppt_ = false;
+};
+
+// A failure on the way to the scheduler: the error number and the system's description of it,
+// in the language the program runs in.
+inline QString Wegfehler(int nummer)
+{
+    return QStringLiteral("Systemfehler.  Code: %1.\n").arg(nummer) + QString::fromLocal8Bit(std::strerror(nummer));
+}

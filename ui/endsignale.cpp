@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "endsignale.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int Signale[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The pipe from the handler to the window's thread: a handler may only write to it.
+int rohr[2] = {-1, -1};
+
+extern "C" void Melde(int)
+{
+    const int fehler = errno;
+    const char zeichen = 0;
+    [[maybe_unused]] const ssize_t n = write(rohr[1], &zeichen, 1);
+    errno = fehler;
+}
+
+} // namespace
+
+Endsignale::Endsignale(QObject* eltern) : QObject(eltern)
+{
+    if (pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    melder_ = new QSocketNotifier(rohr[0], QSocketNotifier::Read, this);
+    connect(melder_, &QSocketNotifier::activated, this, [] {
+        char zeichen[16];
+        while (read(rohr[0], zeichen, sizeof zeichen) > 0) {
+        }
+        // As the last window's close does, but without asking any window: a box open
+        // meanwhile cannot hold the end up.
+        QCoreApplication::exit(0);
+    });
+    struct sigaction handlung {};
+    handlung.sa_handler = Melde;
+    sigemptyset(&handlung.sa_mask);
+    handlung.sa_flags = SA_RESTART;
+    for (const int signal : Signale)
+        sigaction(signal, &handlung, nullptr);
+}
+
+Endsignale::~Endsignale()
+{
+    if (!melder_)
+        return;
+    for (const int signal : Signale)
+        ::signal(signal, SIG_DFL);
+    delete melder_;
+    close(rohr[0]);
+    close(rohr[1]);
+    rohr[0] = rohr[1] = -1;
+}

@@ -5,6 +5,7 @@
 #include "druckablauf.h"
 
 #include "cups_verbindung.h"
+#include "druckfehler.h"
 #include "kleine_datei.h"
 #include "systempapier.h"
 

@@ -45,15 +45,13 @@ archiv() {
 # gibt ADDRESS SUITE: whether the archive at ADDRESS has SUITE, fetched by apt with this
 # machine's settings.
 gibt() {
-    local ablage
+    local ablage status=0
     ablage=$(mktemp -d)
-    chmod 755 "$ablage" # apt fetches as its own user
-    if /usr/lib/apt/apt-helper download-file "${1%/}/dists/$2/InRelease" "$ablage/InRelease" >/dev/null 2>&1; then
-        rm -rf "$ablage"
-        return 0
-    fi
+    # apt fetches as its own user, where it can write.
+    chown "$(apt-config dump --no-empty --format '%v%n' APT::Sandbox::User)" "$ablage" 2>/dev/null || true
+    /usr/lib/apt/apt-helper download-file "${1%/}/dists/$2/InRelease" "$ablage/InRelease" >/dev/null 2>&1 || status=1
     rm -rf "$ablage"
-    return 1
+    return "$status"
 }
 
 mkdir -p "$cache" "$pakete/partial"

@@ -12,7 +12,7 @@ FUZZ_BUILD := build/fuzz
 SOAK_SECONDS ?= 300
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-build test-debian13 test-debian12 bench soak fuzz deb clean
+.PHONY: run test test-build test-debian13 test-debian12 test-debian-testing bench soak fuzz deb clean
 
 run:
 	@scripts/install-deps.sh build
@@ -23,11 +23,14 @@ run:
 test: test-build
 	@scripts/run-tests.sh $(TEST_BUILD)
 
-# make test once more in a fresh minimal root of Debian 13 or 12 (as root or through sudo).
+# make test once more in a fresh minimal root of Debian 13 or 12, or of Debian testing (forky),
+# as root or through sudo.
 test-debian13:
 	@scripts/test-in-debian.sh trixie test
 test-debian12:
 	@scripts/test-in-debian.sh bookworm test
+test-debian-testing:
+	@scripts/test-in-debian.sh forky test
 
 # Each of the session's seeds runs for SOAK_SECONDS.
 soak: test-build

@@ -55,6 +55,10 @@ if [ ${#fehlend[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     # Another apt (an unattended upgrade, a second make) may hold the lock for a while.
     apt=(apt-get -o DPkg::Lock::Timeout=600)
+    # A fresh root (mmdebstrap's, a container's) has no package lists yet: then apt learns of
+    # the packages first, rather than failing on each of them before it is told to.
+    bekannt=$(apt-cache show --no-all-versions "${fehlend[@]}" 2>/dev/null | sed -n 's/^Package: //p' | sort -u | wc -l)
+    [ "$bekannt" -eq "$(printf '%s\n' "${fehlend[@]}" | sort -u | wc -l)" ] || "${als[@]}" "${apt[@]}" update -q
     if ! "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}"; then
         "${als[@]}" "${apt[@]}" update -q
         "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}" || {

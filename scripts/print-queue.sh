@@ -186,9 +186,12 @@ ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 DocumentRoot /usr/share/cups/doc-root
 EOF
-    # The file names are the job's title with "-job_N" appended (the driver's Label
-    # option), so jobs with the same title do not overwrite each other.
+    # The file names are the job's title with "-job_N" appended (Label 2), so jobs with the
+    # same title do not overwrite each other. The queues' PPDs say so too (lpadmin below):
+    # a PPD's default goes with every job and overrides this file, and cups-pdf's own default
+    # changed (from 2 to 0 in 3.0.3).
     cat >"$dir/cups-pdf.conf" <<EOF
+Label 2
 Out $dir/pdf
 AnonDirName $dir/pdf
 Spool $dir/cups-pdf-spool
@@ -218,7 +221,7 @@ EOF
     if [ "$with_queue" = yes ]; then
         # lpadmin warns that PPD drivers are deprecated; they still work in CUPS 2.4.
         local out
-        if ! out=$(lpadmin -p "$queue" -E -v "$uri" -P "$ppd" -o printer-error-policy=abort-job 2>&1) ||
+        if ! out=$(lpadmin -p "$queue" -E -v "$uri" -P "$ppd" -o Label=2 -o printer-error-policy=abort-job 2>&1) ||
             ! out=$(lpadmin -d "$queue" 2>&1); then
             echo "print-queue.sh: lpadmin could not set up $queue: $out" >&2
             stop "$dir"
@@ -239,11 +242,19 @@ EOF
             stop "$dir"
             exit 1
         fi
-        if ! out=$(lpadmin -p "$letter_queue" -E -v "$uri" -P "$root/letter.ppd" -o printer-error-policy=abort-job 2>&1); then
+        if ! out=$(lpadmin -p "$letter_queue" -E -v "$uri" -P "$root/letter.ppd" -o Label=2 -o printer-error-policy=abort-job 2>&1); then
             echo "print-queue.sh: lpadmin could not set up $letter_queue: $out" >&2
             stop "$dir"
             exit 1
         fi
+        local name
+        for name in "$queue" "$letter_queue"; do
+            if ! grep -qx '\*DefaultLabel: 2' "$root/etc/ppd/$name.ppd"; then
+                echo "print-queue.sh: $name does not label its files with the job's number" >&2
+                stop "$dir"
+                exit 1
+            fi
+        done
     fi
 
     printf 'export CUPS_SERVER=%q\n' "$server"

@@ -66,7 +66,9 @@ export QUIRLBAHN_BILDER=$bilder_dir
 # default sans-serif face and RENDERING's settings on every font; fails unless fontconfig then
 # really picks FACE (fc-match prints the family in the form asked for).
 schriften() {
-    local datei=$1 schrift=$2 darstellung=${3:-}
+    local datei=$1 schrift=$2 darstellung=
+    # fontconfig warns of a <match> without edits.
+    [ -z "${3:-}" ] || darstellung="<match target=\"font\">$3</match>"
     cat >"$datei" <<FONTS
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -76,7 +78,7 @@ schriften() {
     <family>sans-serif</family>
     <prefer><family>$schrift</family></prefer>
   </alias>
-  <match target="font">$darstellung</match>
+  $darstellung
 </fontconfig>
 FONTS
     local gewaehlt

@@ -212,14 +212,20 @@ TEST_F(DruckerTest, PrintsOnUsLetterWithinThePrintableArea)
 
 TEST_F(DruckerTest, TheUsersDefaultAndMediaFromLpoptionsAreUsed)
 {
+    // A user's own defaults are in ~/.cups/lpoptions; root's are the system's, in the server
+    // root's lpoptions, and libcups 2.4.18 and later read no other file for root. Both places
+    // are the test's own.
     QTemporaryDir heim;
     ASSERT_TRUE(heim.isValid());
-    ASSERT_TRUE(QDir(heim.path()).mkdir(".cups"));
-    QFile optionen(heim.filePath(".cups/lpoptions"));
-    ASSERT_TRUE(optionen.open(QIODevice::WriteOnly));
-    optionen.write("Default QuirlbahnPDF media=na_letter_8.5x11in\n");
-    optionen.close();
+    ASSERT_TRUE(QDir(heim.path()).mkpath(".cups"));
+    ASSERT_TRUE(QDir(heim.path()).mkpath("etc"));
     const Umgebung zuhause("HOME", QFile::encodeName(heim.path()));
+    const Umgebung system("CUPS_SERVERROOT", QFile::encodeName(heim.filePath("etc")));
+    QFile optionen(heim.filePath(geteuid() == 0 ? "etc/lpoptions" : ".cups/lpoptions"));
+    const QByteArray zeile = "Default QuirlbahnPDF media=na_letter_8.5x11in\n";
+    ASSERT_TRUE(optionen.open(QIODevice::WriteOnly));
+    ASSERT_EQ(optionen.write(zeile), zeile.size());
+    optionen.close();
 
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
@@ -679,8 +685,8 @@ namespace {
 QString Papierdatei(const QTemporaryDir& ordner, const QByteArray& inhalt)
 {
     QFile datei(ordner.filePath(QStringLiteral("papersize")));
-    datei.open(QIODevice::WriteOnly);
-    datei.write(inhalt);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.flush())
+        ADD_FAILURE() << "cannot write " << datei.fileName().toStdString() << ": " << datei.errorString().toStdString();
     return datei.fileName();
 }
 

@@ -26,7 +26,10 @@ class StderrMitschrift {
 public:
     StderrMitschrift()
     {
-        datei.open();
+        if (!datei.open()) {
+            ADD_FAILURE() << "no file for stderr: " << datei.errorString().toStdString();
+            return;
+        }
         alt = dup(STDERR_FILENO);
         dup2(datei.handle(), STDERR_FILENO);
     }

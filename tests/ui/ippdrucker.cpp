@@ -53,8 +53,7 @@ IppDrucker::IppDrucker()
     QDir(ordner_.path()).mkdir(QStringLiteral("ablage"));
     const QString busSocket = ordner_.filePath(QStringLiteral("bus.sock"));
     QFile konfiguration(ordner_.filePath(QStringLiteral("bus.conf")));
-    konfiguration.open(QIODevice::WriteOnly);
-    konfiguration.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+    const QByteArray busKonfiguration = QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>system</type>
@@ -67,7 +66,12 @@ IppDrucker::IppDrucker()
     <allow user="*"/>
   </policy>
 </busconfig>
-)").arg(busSocket).toUtf8());
+)").arg(busSocket).toUtf8();
+    if (!konfiguration.open(QIODevice::WriteOnly) || konfiguration.write(busKonfiguration) != busKonfiguration.size() ||
+        !konfiguration.flush()) {
+        fehler_ = QStringLiteral("cannot write ") + konfiguration.fileName() + QStringLiteral(": ") + konfiguration.errorString();
+        return;
+    }
     konfiguration.close();
     // It complains that it may not raise its limit of open files, which does not matter here.
     bus_.setStandardErrorFile(QProcess::nullDevice());

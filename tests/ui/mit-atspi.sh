@@ -119,13 +119,24 @@ export DBUS_SESSION_BUS_ADDRESS
 # X server's root window alone, with settings in memory it starts no dconf service, and its
 # socket lies in the run's folder.
 env -u DISPLAY GSETTINGS_BACKEND=memory HOME="$ordner" XDG_RUNTIME_DIR="$ordner" \
-    "$launcher" --launch-immediately --a11y=1 >/dev/null 2>>"$protokoll" &
+    "$launcher" --launch-immediately >/dev/null 2>>"$protokoll" &
 launcher_pid=$!
 gestartet() {
     frage "$DBUS_SESSION_BUS_ADDRESS" org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
         grep -q true
 }
 warte "at-spi-bus-launcher did not start" gestartet
+# Accessibility on, as a desktop's setting turns it on: through the bus's status property, which
+# every release of the launcher takes (at-spi2-core 2.62's has no command-line switch for it).
+status() {
+    frage "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties."$@"
+}
+status Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
+    { cat "$protokoll" >&2; echo "at-spi-bus-launcher did not take IsEnabled" >&2; exit 1; }
+eingeschaltet() {
+    status Get string:org.a11y.Status string:IsEnabled | grep -qw true
+}
+warte "at-spi-bus-launcher did not turn accessibility on" eingeschaltet
 frage "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >"$ordner/atspi"
 atspi=$(tr -d ' \n' <"$ordner/atspi")
 

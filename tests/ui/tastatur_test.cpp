@@ -24,9 +24,11 @@ void ZeigeUndSchliesse(QWidget* fenster, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, fenster);
     QTimer::singleShot(0, &box, [&box] {
-        if (QTest::qWaitFor([&box] { return box.isActiveWindow() && QApplication::focusWidget(); }, 5000))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        else
+        (void)QTest::qWaitFor([&box] { return box.isActiveWindow(); }, 5000);
+        QWidget* fokus = box.focusWidget();
+        QTest::keyClick(fokus ? fokus : box.button(QMessageBox::Ok), Qt::Key_Return);
+        // Where the window system gave the box no focus, the key found no button to press.
+        if (box.isVisible())
             box.button(QMessageBox::Ok)->click();
     });
     box.exec();

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 
 class QWidget;
 

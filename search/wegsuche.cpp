@@ -103,7 +103,8 @@ void Beschrifte(Leinwand& leinwand, std::uint8_t seite, std::int32_t zeile, std:
 
 } // namespace
 
-int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int ausgangWahl)
+int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int ausgangWahl,
+             std::int32_t* wegzellen)
 {
     Feld arbeit = feld;
 
@@ -133,8 +134,11 @@ int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int a
     // Entrance and exit in one cell: the route is that cell alone. A walk would end the moment it
     // came back into the cell, and could step out through one of its openings first, so none is
     // made and no line is drawn.
-    if (eingangZeile == ausgangZeile && eingangSpalte == ausgangSpalte)
+    if (eingangZeile == ausgangZeile && eingangSpalte == ausgangSpalte) {
+        if (wegzellen)
+            *wegzellen = 1;
         return 0;
+    }
 
     // Without a heading there is no side to enter through and none to turn back through.
     if (eintritt == 0)
@@ -151,6 +155,7 @@ int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int a
     std::int32_t abzweigungen = 0;
     std::int32_t stufe = 0;
     int gaenge = 0;
+    std::int32_t gezeichnet = 1; // the cells the drawing walk has been in
 
     // Each walk closes, in the working copy, every branch it explored in vain, so the walks
     // settle on the straight route; the walk after two settled ones draws it.
@@ -195,6 +200,7 @@ int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int a
                                 Plus(punkt.y, Mal(zug.zeilenSchritt, gang))};
                 leinwand.Linie(punkt.x, punkt.y, neu.x, neu.y);
                 punkt = neu;
+                gezeichnet = Plus(gezeichnet, 1);
             }
 
             // Back at the junction where the branch just walked began: close it. The stack is
@@ -217,5 +223,7 @@ int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int a
         else
             stufe = 0;
     }
+    if (wegzellen)
+        *wegzellen = gezeichnet;
     return gaenge;
 }

@@ -14,5 +14,7 @@
 // 2 bottom, 3 left). Returns the number of walks: 0 when the entrance cell is also the exit
 // cell. Throws Bereichsfehler when the junction stack would need more than 3000 entries, when a
 // walk would leave rows 1 to Laenge and columns 1 to Breite (the entrance cell included), and
-// when EingangRichtung is no side bit; the walls and labels drawn before stay.
-int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int ausgangWahl);
+// when EingangRichtung is no side bit; the walls and labels drawn before stay. When wegzellen is
+// given, it receives the number of cells on the route drawn, the entrance and exit cells included.
+int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int ausgangWahl,
+             std::int32_t* wegzellen = nullptr);

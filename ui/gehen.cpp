@@ -3,6 +3,7 @@
 #include "irrgarten.h"
 
 #include "ansage.h"
+#include "ansagen.h"
 #include "bildflaeche.h"
 #include "plattform.h"
 
@@ -24,7 +25,7 @@ void TIrrgarten::MenschsucheClick()
     Bild->update();
     BeschreibeBild({.weg = false, .mensch = true});
     SetzeGehmodus(true);
-    ansage_->Sage(Wandererort());
+    ansage_->Sage(OrtAnsage(feld, zustand, mensch.Zeile, mensch.Spalte));
 }
 
 void TIrrgarten::FormKeyDown(int taste)
@@ -44,17 +45,16 @@ void TIrrgarten::FormKeyDown(int taste)
         const std::int32_t zeile = Plus(mensch.Zeile, richtung.zeilenSchritt);
         const std::int32_t spalte = Plus(mensch.Spalte, richtung.spaltenSchritt);
         // A step through the entrance or the exit would leave the maze: refused like a wall.
-        const bool innen = zeile >= 1 && zeile <= zustand.Laenge && spalte >= 1 && spalte <= zustand.Breite;
-        if (wert <= 15 && (wert & richtung.bit) != 0 && innen) {
+        if (OffenNach(wert, richtung) && ImIrrgarten(zustand, zeile, spalte)) {
             bild.SetzePixel(mensch.X, mensch.Y, Farben::Weiss);
             mensch.X = Plus(mensch.X, Mal(richtung.spaltenSchritt, zustand.Gang));
             mensch.Y = Plus(mensch.Y, Mal(richtung.zeilenSchritt, zustand.Gang));
             mensch.Zeile = zeile;
             mensch.Spalte = spalte;
-            meldung = Wandererort();
+            meldung = OrtAnsage(feld, zustand, mensch.Zeile, mensch.Spalte);
         } else {
             plattform_.Piep();
-            meldung = QStringLiteral("Wand");
+            meldung = WandAnsage();
         }
     }
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);

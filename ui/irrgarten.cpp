@@ -149,7 +149,10 @@ void TIrrgarten::BaueSteuerelemente()
                               Wegsuche, Drucken, Menschsuche};
     for (std::size_t i = 0; i + 1 < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i], reihenfolge[i + 1]);
+    // The focus starts in "Länge" as a Tab would bring it there: with the text selected, so that
+    // typing replaces it.
     EditLaenge->setFocus();
+    EditLaenge->selectAll();
 }
 
 void TIrrgarten::FormCreate()
@@ -214,9 +217,11 @@ bool TIrrgarten::eventFilter(QObject* empfaenger, QEvent* ereignis)
     if (ereignis->type() != QEvent::KeyPress || !gehmodus_)
         return false;
     // A key that the focused control leaves unused travels on to its parents; take it once,
-    // where it first arrives.
-    QWidget* ziel = QApplication::focusWidget();
-    if (!ziel || ziel->window() != this)
+    // where it first arrives: at the window's own focus widget, which Qt delivers the window's
+    // keys to. It stays that while a box of the walk is open, and while the focus comes back
+    // from it, when the application has no focus widget yet and the key travels on.
+    QWidget* ziel = focusWidget();
+    if (!ziel)
         ziel = this;
     if (empfaenger != ziel)
         return false;

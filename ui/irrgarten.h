@@ -100,7 +100,7 @@ private:
     bool gehmodus_ = false;
     bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;
-    // What a screen reader says of the walk.
+    // What a screen reader hears of the commands and the walk.
     Ansage* ansage_ = nullptr;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;

@@ -2,6 +2,8 @@
 // "Konstruiere": a new random maze of the asked size, drawn on a white picture.
 #include "irrgarten.h"
 
+#include "ansage.h"
+#include "ansagen.h"
 #include "bildflaeche.h"
 #include "spinfeld.h"
 
@@ -33,4 +35,5 @@ void TIrrgarten::BaueClick()
     Menschsuche->setEnabled(true);
     SetzeGehmodus(false);
     BeschreibeBild({});
+    ansage_->Sage(IrrgartenAnsage(feld, zustand));
 }

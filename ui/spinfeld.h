@@ -13,11 +13,14 @@ class Plattform;
 
 class SpinFeld final : public QAbstractSpinBox {
     Q_OBJECT
-    // Qt's accessible spin box reads these by name and hands them to screen readers.
+    // Qt's accessible spin box reads these by name and hands them to screen readers. Its
+    // increment is the property "stepSize" in older Qt and "singleStep" from Qt 6.11 on; both
+    // are the step.
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY Geaendert)
     Q_PROPERTY(int minimum READ minimum)
     Q_PROPERTY(int maximum READ maximum)
     Q_PROPERTY(int stepSize READ schritt)
+    Q_PROPERTY(int singleStep READ schritt)
 
 public:
     SpinFeld(Plattform& plattform, std::int32_t minimum, std::int32_t maximum, std::int32_t schritt,

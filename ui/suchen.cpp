@@ -2,6 +2,8 @@
 // "Wegsuche": the route from the entrance to the exit, in red.
 #include "irrgarten.h"
 
+#include "ansage.h"
+#include "ansagen.h"
 #include "bildflaeche.h"
 
 #include "search/wegsuche.h"
@@ -10,9 +12,11 @@
 
 void TIrrgarten::WegsucheClick()
 {
-    SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex());
+    std::int32_t zellen = 0;
+    SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
     Bild->update();
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
     Wegsuche->setEnabled(false);
     SetzeGehmodus(false);
+    ansage_->Sage(WegAnsage(zellen));
 }

@@ -7,7 +7,16 @@
 #     are registered and "verbunden" once the program sends them: it changes the description of
 #     an object named "Sonde" until then. Then each event as it arrives, one JSON object a line,
 #     with its source as the reader then finds it, until its input closes.
+#   atspi_leser.py ansagen PID: like ereignisse, for what the program says to a screen reader
+#     wherever the focus is: each announcement as {"ansage": TEXT, "art": ...}, from Qt's
+#     announcement event ("announcement", the text inside the event) or from a notification
+#     that appears ("notification", the text its name as the reader then reads it).
+#   atspi_leser.py spieler PID: a player who cannot see. Like ansagen, and from the walk's
+#     announcements alone it walks by the right-hand rule: after each position it prints the
+#     arrow key to press next as {"taste": "Up" | "Right" | "Down" | "Left"}, and on the exit
+#     {"angekommen": ...} with its count of steps and the cells of its way without detours.
 import json
+import re
 import sys
 import time
 
@@ -65,7 +74,8 @@ def werte(app):
     return [steckbrief(obj) for obj in alle(app) if obj.get_role() in rollen]
 
 
-def ereignisse(pid, typen):
+def horche(pid, typen, melde):
+    """Calls melde(event, source) for each event of the program, once it sends them."""
     verbunden = False
 
     def empfange(ereignis):
@@ -80,16 +90,117 @@ def ereignisse(pid, typen):
                 verbunden = True
                 print("verbunden", flush=True)
             return
-        eintrag = steckbrief(quelle)
-        eintrag["typ"] = ereignis.type
-        eintrag["detail1"] = ereignis.detail1
-        print(json.dumps(eintrag, ensure_ascii=False), flush=True)
+        melde(ereignis, quelle)
 
     horcher = Atspi.EventListener.new(empfange)
     for typ in typen:
         horcher.register(typ)
     horcher.register("object:property-change:accessible-description")
     print("bereit", flush=True)
+    warte_auf_ende()
+
+
+def ereignisse(pid, typen):
+    def melde(ereignis, quelle):
+        eintrag = steckbrief(quelle)
+        eintrag["typ"] = ereignis.type
+        eintrag["detail1"] = ereignis.detail1
+        print(json.dumps(eintrag, ensure_ascii=False), flush=True)
+
+    horche(pid, typen, melde)
+
+
+ANSAGEN = ["object:announcement", "object:state-changed:showing"]
+
+
+def ansage(ereignis, quelle):
+    """The text of an announcement, or None for another event."""
+    if ereignis.type == "object:announcement":
+        return {"ansage": str(ereignis.any_data), "art": "announcement"}
+    if ereignis.detail1 == 1 and quelle.get_role() == Atspi.Role.NOTIFICATION:
+        return {"ansage": quelle.get_name(), "art": "notification"}
+    return None
+
+
+def ansagen(pid):
+    def melde(ereignis, quelle):
+        gesagt = ansage(ereignis, quelle)
+        if gesagt is not None:
+            print(json.dumps(gesagt, ensure_ascii=False), flush=True)
+
+    horche(pid, ANSAGEN, melde)
+
+
+gescheitert = []
+
+
+def scheitere(grund):
+    """Ends the reader with an error; an exception in an event's handler would not."""
+    print(grund, file=sys.stderr, flush=True)
+    gescheitert.append(grund)
+    Atspi.event_quit()
+
+
+SEITEN = ["oben", "rechts", "unten", "links"]  # the headings 0 to 3, turning right
+TASTEN = ["Up", "Right", "Down", "Left"]
+SCHRITTE = [(-1, 0), (0, 1), (1, 0), (0, -1)]
+ORT = re.compile(r"^Zeile (\d+), Spalte (\d+), (?:offen: (.*)|nichts offen)$")
+EINGANG = re.compile(r"Eingang (oben|rechts|unten|links) in ")
+
+
+def spieler(pid):
+    zustand = {"richtung": None, "ort": None, "schritte": 0, "weg": []}
+
+    def sage(eintrag):
+        print(json.dumps(eintrag, ensure_ascii=False), flush=True)
+
+    def melde(ereignis, quelle):
+        gesagt = ansage(ereignis, quelle)
+        if gesagt is None:
+            return
+        sage(gesagt)
+        text = gesagt["ansage"]
+        eingang = EINGANG.search(text)
+        if text.startswith("Irrgarten mit ") and eingang:
+            # Coming in through the entrance, the player faces away from its side.
+            zustand["richtung"] = (SEITEN.index(eingang.group(1)) + 2) % 4
+            return
+        ort = ORT.match(text)
+        if not ort or zustand["richtung"] is None:
+            return
+        zeile, spalte = int(ort.group(1)), int(ort.group(2))
+        offen = (ort.group(3) or "").split(", ")
+        innen = [SEITEN.index(seite) for seite in offen if seite in SEITEN]
+        if zustand["ort"] is not None:
+            dz, ds = SCHRITTE[zustand["richtung"]]
+            if (zeile, spalte) != (zustand["ort"][0] + dz, zustand["ort"][1] + ds):
+                return scheitere("the step %s from %s led to %s" % (TASTEN[zustand["richtung"]], zustand["ort"], text))
+        zustand["ort"] = (zeile, spalte)
+        # The way without detours: a cell met again drops what was walked since.
+        weg = zustand["weg"]
+        if (zeile, spalte) in weg:
+            del weg[weg.index((zeile, spalte)) + 1:]
+        else:
+            weg.append((zeile, spalte))
+        if any(seite.startswith("Ausgang") or seite.startswith("Eingang und Ausgang") for seite in offen):
+            sage({"angekommen": [zeile, spalte], "schritte": zustand["schritte"], "wegzellen": len(weg)})
+            return
+        # Right before straight on before left before back.
+        richtung = zustand["richtung"]
+        for wendung in (1, 0, 3, 2):
+            neu = (richtung + wendung) % 4
+            if neu in innen:
+                zustand["richtung"] = neu
+                zustand["schritte"] += 1
+                sage({"taste": TASTEN[neu]})
+                return
+        scheitere("no open side in " + text)
+
+    horche(pid, ANSAGEN, melde)
+
+
+def warte_auf_ende():
+    """Handles the bus's events until the input closes or the reader gives up."""
 
     def ende(*_):
         Atspi.event_quit()
@@ -107,8 +218,14 @@ def main():
         print(json.dumps(werte(app), ensure_ascii=False), flush=True)
     elif art == "ereignisse":
         ereignisse(pid, sys.argv[3:])
+    elif art == "ansagen":
+        ansagen(pid)
+    elif art == "spieler":
+        spieler(pid)
     else:
-        sys.exit("usage: %s werte PID | ereignisse PID EVENT..." % sys.argv[0])
+        sys.exit("usage: %s werte PID | ereignisse PID EVENT... | ansagen PID | spieler PID" % sys.argv[0])
+    if gescheitert:
+        sys.exit(1)
 
 
 main()

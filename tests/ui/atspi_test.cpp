@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader really receives over the AT-SPI bus: the number fields' values and
-// bounds, a field's new value, and what a walk says. A reader of its own (atspi_leser.py, on
+// bounds, a field's new value, what the commands and the walk say, and a walk by ear alone. A reader of its own (atspi_leser.py, on
 // the bus that mit-atspi.sh starts) reads the real window from another process.
 #include "fenster.h"
+
+#include "support/invarianten.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QProcess>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -62,6 +67,19 @@ public:
         }
     }
 
+    // The next announcement that the reader heard, skipping its other lines.
+    QJsonObject Ansage()
+    {
+        for (;;) {
+            const QByteArray zeile = Zeile();
+            if (zeile.isEmpty())
+                return {};
+            const QJsonObject gesagt = QJsonDocument::fromJson(zeile).object();
+            if (gesagt.contains(QStringLiteral("ansage")))
+                return gesagt;
+        }
+    }
+
     // Ends a listening reader, which ends when its input closes.
     void Beende()
     {
@@ -96,9 +114,12 @@ QJsonObject Mit(const QJsonArray& liste, const QString& name, const QString& rol
 class AtSpi : public FensterTest {
 protected:
     // Starts the reader that listens for the events, and returns once the window sends them.
-    void Horche(const QStringList& typen)
+    void Horche(const QStringList& typen) { Starte(QStringList{QStringLiteral("ereignisse")} + typen); }
+
+    // The same for a reader of another kind that listens (ansagen, spieler).
+    void Starte(const QStringList& argumente)
     {
-        horcher_ = std::make_unique<Leser>(QStringList{QStringLiteral("ereignisse")} + typen);
+        horcher_ = std::make_unique<Leser>(argumente);
         ASSERT_EQ(horcher_->Zeile(), "bereit");
         // Qt sends only events that a reader registered for, and learns of a registration on
         // its own way: an object of no interest changes until the reader has seen it change.
@@ -154,18 +175,20 @@ TEST_F(AtSpi, TheFieldsGiveTheirValuesAndBoundsAndUpInLaengeGivesTheNextValue)
     EXPECT_EQ(laenge["wert"].toDouble(), 31);
 }
 
-// A screen reader speaks a notification as it appears, wherever the focus is; the walk says
-// each step and each wall with one.
-TEST_F(AtSpi, EachStepOfTheWalkAppearsAsANotification)
+// What the program says to a screen reader arrives as Qt's announcement from Qt 6.8 on, and as
+// a notification before.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr const char* Ansageart = "announcement";
+#else
+constexpr const char* Ansageart = "notification";
+#endif
+
+// Each step of the walk and each wall is said, wherever the focus is; a burst of keys faster
+// than the reader is said in order, each with its own text, the last one the last position.
+TEST_F(AtSpi, EachStepOfTheWalkIsSaidInOrderAlsoInABurst)
 {
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
-    Horche({QStringLiteral("object:state-changed:showing")});
-    const QString erscheint = QStringLiteral("object:state-changed:showing");
-
-    Klicke(fenster->Menschsuche);
-    const QJsonObject start = horcher_->Ereignis(erscheint, 1);
-    EXPECT_EQ(start["rolle"], "notification");
-    EXPECT_EQ(start["name"], "Wanderer in Zeile 1, Spalte 2");
+    Starte({QStringLiteral("ansagen")});
 
     struct Schritt {
         QWidget* fokus;
@@ -173,18 +196,92 @@ TEST_F(AtSpi, EachStepOfTheWalkAppearsAsANotification)
         const char* gesagt;
     };
     const Schritt schritte[] = {
-        {fenster->Menschsuche, Qt::Key_Left, "Wanderer in Zeile 1, Spalte 1"},
+        {nullptr, Qt::Key_unknown, "Zeile 1, Spalte 2, offen: rechts, unten, links, Eingang oben"},
+        {fenster->Menschsuche, Qt::Key_Left, "Zeile 1, Spalte 1, offen: rechts"},
         {fenster->Menschsuche, Qt::Key_Left, "Wand"},
         {fenster->Menschsuche, Qt::Key_Left, "Wand"}, // the same text again is said again
-        {fenster->EditLaenge, Qt::Key_Right, "Wanderer in Zeile 1, Spalte 2"},
+        {fenster->EditLaenge, Qt::Key_Right, "Zeile 1, Spalte 2, offen: rechts, unten, links, Eingang oben"},
         {fenster->EditLaenge, Qt::Key_Up, "Wand"},
+        {fenster->EditLaenge, Qt::Key_Down, "Zeile 2, Spalte 2, offen: oben, rechts, links"},
+        {fenster->Baue, Qt::Key_Left, "Zeile 2, Spalte 1, offen: rechts"},
+        {fenster->Baue, Qt::Key_Right, "Zeile 2, Spalte 2, offen: oben, rechts, links"},
+        {fenster->Baue, Qt::Key_Up, "Zeile 1, Spalte 2, offen: rechts, unten, links, Eingang oben"},
+        {fenster->Baue, Qt::Key_Down, "Zeile 2, Spalte 2, offen: oben, rechts, links"},
     };
+    // All keys at once, before the reader has heard the first text. Qt's bridge holds a key
+    // from the keyboard until the accessibility bus has seen it, so these go straight to the
+    // control with the focus, as the bridge hands them on: no round trip lets the reader catch up.
+    Klicke(fenster->Menschsuche);
     for (const Schritt& s : schritte) {
+        if (!s.fokus)
+            continue;
         s.fokus->setFocus(Qt::TabFocusReason);
-        Taste(s.taste);
-        const QJsonObject gesagt = horcher_->Ereignis(erscheint, 1);
-        EXPECT_EQ(gesagt["rolle"], "notification") << s.gesagt;
-        EXPECT_EQ(gesagt["name"].toString().toStdString(), s.gesagt);
+        for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent taste(art, s.taste, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &taste);
+        }
+    }
+    for (const Schritt& s : schritte) {
+        const QJsonObject gesagt = horcher_->Ansage();
+        EXPECT_EQ(gesagt["ansage"].toString().toStdString(), s.gesagt);
+        EXPECT_EQ(gesagt["art"], Ansageart);
     }
     EXPECT_EQ(fenster->EditLaenge->text(), "30") << "the arrows went to the walker";
+    EXPECT_EQ(fenster->mensch.Zeile, 2);
+    EXPECT_EQ(fenster->mensch.Spalte, 2);
+}
+
+// A player who hears nothing but what the program says walks a new maze of 10 by 10 from the
+// entrance to the exit by the right-hand rule: the reader (atspi_leser.py spieler) names each
+// key, and the test presses it.
+TEST_F(AtSpi, APlayerWhoCannotSeeWalksATenByTenMazeByTheRightHandRule)
+{
+    Starte({QStringLiteral("spieler")});
+    // Each key from the keyboard reaches the window once the accessibility bus has seen it.
+    for (SpinFeld* feld : {fenster->EditLaenge, fenster->EditBreite}) {
+        Tippe(feld, QStringLiteral("10"));
+        ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->text() == "10"; }, 20000));
+    }
+    Klicke(fenster->Baue);
+    const Zustand& z = fenster->zustand;
+    ASSERT_EQ(z.Laenge, 10);
+    ASSERT_EQ(z.Breite, 10);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(),
+              QStringLiteral("Irrgarten mit 10 Zeilen und 10 Spalten. Eingang oben in Spalte %1, Ausgang unten in Spalte %2.")
+                  .arg(z.EingangSpalte)
+                  .arg(z.AusgangSpalte));
+
+    const std::vector<Zelle> weg = WegDurchBreitensuche(fenster->feld, 10, 10, {z.EingangZeile, z.EingangSpalte},
+                                                        {z.AusgangZeile, z.AusgangSpalte});
+    ASSERT_FALSE(weg.empty());
+    Klicke(fenster->Wegsuche);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(),
+              QStringLiteral("Weg eingezeichnet, %1 Zellen lang.").arg(weg.size()));
+
+    Klicke(fenster->Menschsuche);
+    QJsonObject angekommen;
+    // The right-hand rule walks each passage at most twice.
+    for (int schritt = 0; schritt <= 2 * 10 * 10 && angekommen.isEmpty(); ++schritt) {
+        const QJsonObject ort = horcher_->Ansage();
+        ASSERT_TRUE(ort["ansage"].toString().startsWith(QStringLiteral("Zeile "))) << ort["ansage"].toString().toStdString();
+        const QJsonObject zug = QJsonDocument::fromJson(horcher_->Zeile()).object();
+        if (zug.contains(QStringLiteral("angekommen"))) {
+            angekommen = zug;
+            break;
+        }
+        const QString taste = zug["taste"].toString();
+        const Qt::Key tasten[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
+        const QString namen[] = {QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Down"),
+                                 QStringLiteral("Left")};
+        const auto* gefunden = std::find(std::begin(namen), std::end(namen), taste);
+        ASSERT_NE(gefunden, std::end(namen)) << QJsonDocument(zug).toJson().toStdString();
+        Taste(tasten[gefunden - std::begin(namen)]);
+    }
+    ASSERT_FALSE(angekommen.isEmpty()) << "the player never heard the exit";
+    EXPECT_EQ(angekommen["angekommen"].toArray(), (QJsonArray{z.AusgangZeile, z.AusgangSpalte}));
+    EXPECT_EQ(angekommen["wegzellen"].toInt(), static_cast<int>(weg.size())) << "its way without detours is the route";
+    EXPECT_EQ(fenster->mensch.Zeile, z.AusgangZeile);
+    EXPECT_EQ(fenster->mensch.Spalte, z.AusgangSpalte);
+    EXPECT_EQ(plattform.informationen, QStringList{QStringLiteral("Prima, du hast das Ziel erreicht!")});
+    EXPECT_EQ(plattform.pieptoene, 0) << "the player never walked into a wall";
 }

@@ -26,7 +26,12 @@ public:
         if (glocke)
             glocke->Laeute();
     }
-    void Information(QWidget*, const QString& text) override { informationen << text; }
+    void Information(QWidget* fenster, const QString& text) override
+    {
+        informationen << text;
+        if (waehrendDerInformation)
+            waehrendDerInformation(fenster, text);
+    }
     void Fehler(QWidget*, const QString& text) override
     {
         fehler << text;
@@ -60,6 +65,8 @@ public:
     Glocke* glocke = nullptr;
     // Runs while the page is being handed over, as events that arrive meanwhile would.
     std::function<void()> waehrendDesDrucks;
+    // Runs where the information box would be open, for example a real one.
+    std::function<void(QWidget*, const QString&)> waehrendDerInformation;
     // Runs while the error box would be open, as the events that its modal loop handles.
     std::function<void()> waehrendDerFehlermeldung;
     // With echtDrucken: runs on the window's thread every tenth of a second while the page is

@@ -8,7 +8,7 @@ set -euo pipefail
 
 build=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n libcups2-dev libcanberra-dev)
 # make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
-deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils)
+deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils googletest libgtest-dev)
 ziel=${1:-build}
 case "$ziel" in
 build) pakete=("${build[@]}") ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a make target needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|test|bench|deb|wurzel
+# Usage: scripts/install-deps.sh build|test|bench|deb|autopkgtest|wurzel
 # The tests also run in German with other fonts, as the program's users have them: `test`
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
@@ -19,9 +19,11 @@ test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups pri
       at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin procps) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
+# make autopkgtest: the package's own tests in a minimal root of autopkgtest's unshare backend.
+autopkgtest) pakete=("${build[@]}" "${deb[@]}" autopkgtest mmdebstrap) ;;
 # make test-debian13 and test-debian12 make a minimal root to run make test in.
 wurzel) pakete=(mmdebstrap) ;;
-*) echo "usage: $0 build|test|bench|deb|wurzel" >&2; exit 2 ;;
+*) echo "usage: $0 build|test|bench|deb|autopkgtest|wurzel" >&2; exit 2 ;;
 esac
 
 fehlend=()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The packaging test: builds the .deb from a clean copy of the tree (scripts/build-deb.sh), runs
-# lintian on it, unpacks it (dpkg-deb -x) into a temporary root, checks what it holds (the file
-# list, no RPATH, the metadata validators, the icons) and starts the program that the desktop
-# entry's Exec names there, under an X server of its own, until its window is up.
+# The packaging test: builds the package (source and .deb, running its build-time tests) from a
+# clean copy of the tree (scripts/build-deb.sh), runs lintian on both, unpacks the .deb
+# (dpkg-deb -x) into a temporary root, checks what it holds (the file list, no RPATH, the
+# metadata validators, the icons) and starts the program that the desktop entry's Exec names
+# there, under an X server of its own, until its window is up.
 # Skips (exit 77) where the Debian tools are missing, except under CI=true, where it fails.
 # Usage: paket.sh SOURCE_DIR SYMBOL_TEST   (SYMBOL_TEST: the test_symbole binary)
 set -euo pipefail

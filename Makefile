@@ -2,6 +2,7 @@
 # make run: build and start the program. make test: build under the sanitizers, run every test.
 # make bench: build optimised, run the benchmarks. make soak: a long random session against
 # the window. make fuzz: the libFuzzer targets, long. make deb: the Debian package in build/.
+# make autopkgtest: the package's own tests against the installed package, in a fresh root.
 # Each installs what is missing first.
 
 TEST_BUILD := build/test
@@ -51,7 +52,8 @@ bench:
 	@cmake --build $(BENCH_BUILD)
 	@scripts/run-bench.sh $(BENCH_BUILD)
 
-# dpkg-buildpackage in a copy of the tree under build/, which writes build/quirlbahn_*.deb.
+# dpkg-buildpackage in a copy of the tree under build/, which writes the source package and
+# build/quirlbahn_*.deb there.
 deb:
 	@scripts/install-deps.sh deb
 	@scripts/build-deb.sh build

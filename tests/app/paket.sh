@@ -42,6 +42,31 @@ fi
 echo "built $(basename "$deb") in $((SECONDS - start)) s"
 changes=${deb%.deb}.changes
 
+schritt "compiler flags and build-time tests of the build"
+# Every compile line (ninja's, verbose under debhelper) carries dpkg-buildflags' optimisation
+# level and no other, and nothing of a CMake build type (-O3, -DNDEBUG) after it.
+optimierung=$(dpkg-buildflags --get CXXFLAGS | grep -o -E -- '(^| )-O[^ ]*' | tr -d ' ' | tail -n 1)
+zeilen=$(grep -E '^\[[0-9]+/[0-9]+\] [^ ]*[cg]\+\+ .* -c ' "$tmp/bau.log" || true)
+anzahl=$(printf '%s' "$zeilen" | grep -c . || true)
+[ "$anzahl" -gt 0 ] || { echo "no compile line in the build's log" >&2; exit 1; }
+fremd=$(printf '%s\n' "$zeilen" | grep -o -E -- " -DNDEBUG( |$)| -O[^ ]*" | sort -u | grep -v -x -F -- " $optimierung" || true)
+if [ -n "$fremd" ]; then
+    echo "compile lines with flags other than dpkg-buildflags' $optimierung:" $fremd >&2
+    exit 1
+fi
+if printf '%s\n' "$zeilen" | grep -v -q -F -- " $optimierung "; then
+    echo "a compile line without dpkg-buildflags' $optimierung" >&2
+    exit 1
+fi
+echo "$anzahl compile lines, each with dpkg-buildflags' $optimierung and no other level, no -DNDEBUG"
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" nocheck "*) echo "DEB_BUILD_OPTIONS=nocheck: no build-time tests" ;;
+*)
+    # ctest's summary of dh_auto_test.
+    LC_ALL=C grep -E '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$tmp/bau.log" ||
+        { echo "the build ran no tests, or not all passed" >&2; exit 1; } ;;
+esac
+
 schritt "lintian --fail-on error,warning"
 for datei in "$quelle"/debian/*lintian-overrides "$quelle"/debian/source/lintian-overrides; do
     [ -f "$datei" ] || continue

@@ -14,7 +14,7 @@ SOAK_SECONDS ?= 300
 FUZZ_SECONDS ?= 300
 
 .PHONY: run test test-build test-debian13 test-debian12 bench soak fuzz deb autopkgtest \
-	autopkgtest-debian13 autopkgtest-debian12 clean
+	autopkgtest-debian13 autopkgtest-debian12 autopkgtest-debian-testing clean
 
 run:
 	@scripts/install-deps.sh build
@@ -59,8 +59,9 @@ deb:
 	@scripts/build-deb.sh build
 
 # The package's autopkgtest (debian/tests) in a fresh minimal root (scripts/autopkgtest.sh):
-# make autopkgtest tests what make deb builds, in a root of this machine's release; the other
-# two build the package from the tree in a fresh root of Debian 13 or 12 first, then test it.
+# make autopkgtest tests what make deb builds, in a root of this machine's release; the others
+# build the package from the tree in a fresh root of Debian 13, 12 or testing (forky) first,
+# then test it.
 autopkgtest: deb
 	@scripts/autopkgtest.sh "$$(. /etc/os-release && echo "$$VERSION_CODENAME")" \
 		"build/quirlbahn_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -q DEB_HOST_ARCH).changes"
@@ -68,6 +69,8 @@ autopkgtest-debian13:
 	@scripts/autopkgtest.sh trixie
 autopkgtest-debian12:
 	@scripts/autopkgtest.sh bookworm
+autopkgtest-debian-testing:
+	@scripts/autopkgtest.sh forky
 
 clean:
 	rm -rf build

@@ -2,6 +2,7 @@
 # make run: build and start the program. make test: build under the sanitizers, run every test.
 # make bench: build optimised, run the benchmarks. make soak: a long random session against
 # the window. make fuzz: the libFuzzer targets, long. make deb: the Debian package in build/.
+# make autopkgtest: the package's own tests against the installed package, in a fresh root.
 # Each installs what is missing first.
 
 TEST_BUILD := build/test
@@ -12,7 +13,8 @@ FUZZ_BUILD := build/fuzz
 SOAK_SECONDS ?= 300
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-build test-debian13 test-debian12 test-debian-testing bench soak fuzz deb clean
+.PHONY: run test test-build test-debian13 test-debian12 test-debian-testing bench soak fuzz deb autopkgtest \
+	autopkgtest-debian13 autopkgtest-debian12 autopkgtest-debian-testing clean
 
 run:
 	@scripts/install-deps.sh build
@@ -53,10 +55,25 @@ bench:
 	@cmake --build $(BENCH_BUILD)
 	@scripts/run-bench.sh $(BENCH_BUILD)
 
-# dpkg-buildpackage in a copy of the tree under build/, which writes build/quirlbahn_*.deb.
+# dpkg-buildpackage in a copy of the tree under build/, which writes the source package and
+# build/quirlbahn_*.deb there.
 deb:
 	@scripts/install-deps.sh deb
 	@scripts/build-deb.sh build
+
+# The package's autopkgtest (debian/tests) in a fresh minimal root (scripts/autopkgtest.sh):
+# make autopkgtest tests what make deb builds, in a root of this machine's release; the others
+# build the package from the tree in a fresh root of Debian 13, 12 or testing (forky) first,
+# then test it.
+autopkgtest: deb
+	@scripts/autopkgtest.sh "$$(. /etc/os-release && echo "$$VERSION_CODENAME")" \
+		"build/quirlbahn_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -q DEB_HOST_ARCH).changes"
+autopkgtest-debian13:
+	@scripts/autopkgtest.sh trixie
+autopkgtest-debian12:
+	@scripts/autopkgtest.sh bookworm
+autopkgtest-debian-testing:
+	@scripts/autopkgtest.sh forky
 
 clean:
 	rm -rf build

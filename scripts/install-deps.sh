@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a make target needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|test|bench|deb|wurzel
+# Usage: scripts/install-deps.sh build|test|bench|deb|autopkgtest|wurzel
 # The tests also run in German with other fonts, as the program's users have them: `test`
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
 
 build=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n libcups2-dev libpaper-dev libcanberra-dev)
 # make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
-deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils)
+deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils googletest libgtest-dev)
 ziel=${1:-build}
 case "$ziel" in
 build) pakete=("${build[@]}") ;;
@@ -19,9 +19,11 @@ test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups pri
       at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin procps) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
+# make autopkgtest: the package's own tests in a minimal root of autopkgtest's unshare backend.
+autopkgtest) pakete=("${build[@]}" "${deb[@]}" autopkgtest mmdebstrap) ;;
 # make test-debian13 and test-debian12 make a minimal root to run make test in.
 wurzel) pakete=(mmdebstrap) ;;
-*) echo "usage: $0 build|test|bench|deb|wurzel" >&2; exit 2 ;;
+*) echo "usage: $0 build|test|bench|deb|autopkgtest|wurzel" >&2; exit 2 ;;
 esac
 
 fehlend=()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The packaging test: builds the .deb from a clean copy of the tree (scripts/build-deb.sh), runs
-# lintian on it, unpacks it (dpkg-deb -x) into a temporary root, checks what it holds (the file
-# list, no RPATH, the metadata validators, the icons) and starts the program that the desktop
-# entry's Exec names there, under an X server of its own, until its window is up.
+# The packaging test: builds the package (source and .deb, running its build-time tests) from a
+# clean copy of the tree (scripts/build-deb.sh), runs lintian on both, unpacks the .deb
+# (dpkg-deb -x) into a temporary root, checks what it holds (the file list, no RPATH, the
+# metadata validators, the icons) and starts the program that the desktop entry's Exec names
+# there, under an X server of its own, until its window is up.
 # Skips (exit 77) where the Debian tools are missing, except under CI=true, where it fails.
 # Usage: paket.sh SOURCE_DIR SYMBOL_TEST   (SYMBOL_TEST: the test_symbole binary)
 set -euo pipefail
@@ -40,6 +41,31 @@ if ! deb=$(timeout 600 "$quelle/scripts/build-deb.sh" "$tmp/bau" 2>"$tmp/bau.log
 fi
 echo "built $(basename "$deb") in $((SECONDS - start)) s"
 changes=${deb%.deb}.changes
+
+schritt "compiler flags and build-time tests of the build"
+# Every compile line (ninja's, verbose under debhelper) carries dpkg-buildflags' optimisation
+# level and no other, and nothing of a CMake build type (-O3, -DNDEBUG) after it.
+optimierung=$(dpkg-buildflags --get CXXFLAGS | grep -o -E -- '(^| )-O[^ ]*' | tr -d ' ' | tail -n 1)
+zeilen=$(grep -E '^\[[0-9]+/[0-9]+\] [^ ]*[cg]\+\+ .* -c ' "$tmp/bau.log" || true)
+anzahl=$(printf '%s' "$zeilen" | grep -c . || true)
+[ "$anzahl" -gt 0 ] || { echo "no compile line in the build's log" >&2; exit 1; }
+fremd=$(printf '%s\n' "$zeilen" | grep -o -E -- " -DNDEBUG( |$)| -O[^ ]*" | sort -u | grep -v -x -F -- " $optimierung" || true)
+if [ -n "$fremd" ]; then
+    echo "compile lines with flags other than dpkg-buildflags' $optimierung:" $fremd >&2
+    exit 1
+fi
+if printf '%s\n' "$zeilen" | grep -v -q -F -- " $optimierung "; then
+    echo "a compile line without dpkg-buildflags' $optimierung" >&2
+    exit 1
+fi
+echo "$anzahl compile lines, each with dpkg-buildflags' $optimierung and no other level, no -DNDEBUG"
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" nocheck "*) echo "DEB_BUILD_OPTIONS=nocheck: no build-time tests" ;;
+*)
+    # ctest's summary of dh_auto_test.
+    LC_ALL=C grep -E '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$tmp/bau.log" ||
+        { echo "the build ran no tests, or not all passed" >&2; exit 1; } ;;
+esac
 
 schritt "lintian --fail-on error,warning"
 for datei in "$quelle"/debian/*lintian-overrides "$quelle"/debian/source/lintian-overrides; do

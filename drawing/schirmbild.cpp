@@ -97,7 +97,7 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
         // Beyond the picture's edge counts as the same colour: the last cells are whole.
         const QRgb* darunter = y + 1 < rh ? raster_.Zeile(y + 1) : hier;
         const std::int32_t oy0 = ortY_[static_cast<std::size_t>(y)];
-        const std::int32_t oyw = oy0 + w;
+        const std::int32_t oyw = std::min(oy0 + w, ortY_[static_cast<std::size_t>(y) + 1]);
         const std::int32_t oy1 = ortY_[static_cast<std::size_t>(y) + 1];
         for (std::int32_t x = xa; x < xe; ++x) {
             const QRgb c = hier[x];
@@ -108,7 +108,7 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
             if (etiketten && ZuEtikett(x, y, c))
                 continue;
             const std::int32_t ox0 = ortX_[static_cast<std::size_t>(x)];
-            const std::int32_t oxw = ox0 + w;
+            const std::int32_t oxw = std::min(ox0 + w, ortX_[static_cast<std::size_t>(x) + 1]);
             const std::int32_t ox1 = ortX_[static_cast<std::size_t>(x) + 1];
             const QRgb rechts = r == c ? c : Weiss;
             const QRgb unten = d == c ? c : Weiss;

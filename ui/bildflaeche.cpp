@@ -41,7 +41,8 @@ Leinwand& Bildflaeche::Zeichenflaeche()
 void Bildflaeche::Abgleichen()
 {
     const double faktor = devicePixelRatio();
-    if (!raster_ || Ganzzahlig(faktor)) {
+    // Below 1 a picture pixel may have no device pixel of its own; Qt's scaling is all there is.
+    if (!raster_ || faktor < 1 || Ganzzahlig(faktor)) {
         schirm_.reset();
         return;
     }

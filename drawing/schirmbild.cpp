@@ -90,62 +90,186 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
     for (std::size_t i = 0; i < anzahlEtiketten_; ++i)
         etiketten = etiketten || etiketten_[i].kasten.intersects(bereich);
 
+    // Above a factor of 1 a cell is the line width wide or one device pixel wider, and as
+    // high: the square of the line width, and at most one more column, row and corner pixel.
     const std::int32_t w = strich_;
-    const std::size_t schritt = static_cast<std::size_t>(breite_);
+    const std::int32_t* ortX = ortX_.data();
+    const std::int32_t* ortY = ortY_.data();
+    QRgb* pixel = pixel_.data();
+    const auto schritt = static_cast<std::ptrdiff_t>(breite_);
     for (std::int32_t y = ya; y < ye; ++y) {
         const QRgb* hier = raster_.Zeile(y);
         // Beyond the picture's edge counts as the same colour: the last cells are whole.
         const QRgb* darunter = y + 1 < rh ? raster_.Zeile(y + 1) : hier;
-        const std::int32_t oy0 = ortY_[static_cast<std::size_t>(y)];
-        const std::int32_t oyw = std::min(oy0 + w, ortY_[static_cast<std::size_t>(y) + 1]);
-        const std::int32_t oy1 = ortY_[static_cast<std::size_t>(y) + 1];
+        const std::int32_t oy0 = ortY[y];
+        const bool mehrY = ortY[y + 1] > oy0 + w;
+        QRgb* zeile = pixel + static_cast<std::ptrdiff_t>(oy0) * schritt;
         for (std::int32_t x = xa; x < xe; ++x) {
             const QRgb c = hier[x];
+            if (etiketten && ZuEtikett(x, y, c))
+                continue;
             const bool letzte = x + 1 >= rb;
             const QRgb r = letzte ? c : hier[x + 1];
             const QRgb d = darunter[x];
             const QRgb rd = letzte ? d : darunter[x + 1];
-            if (etiketten && ZuEtikett(x, y, c))
-                continue;
-            const std::int32_t ox0 = ortX_[static_cast<std::size_t>(x)];
-            const std::int32_t oxw = std::min(ox0 + w, ortX_[static_cast<std::size_t>(x) + 1]);
-            const std::int32_t ox1 = ortX_[static_cast<std::size_t>(x) + 1];
+            const std::int32_t ox0 = ortX[x];
+            const bool mehrX = ortX[x + 1] > ox0 + w;
             const QRgb rechts = r == c ? c : Weiss;
             const QRgb unten = d == c ? c : Weiss;
             const QRgb schraeg = r == c && d == c && rd == c ? c : Weiss;
-            QRgb* p = &pixel_[static_cast<std::size_t>(oy0) * schritt];
-            for (std::int32_t oy = oy0; oy < oy1; ++oy, p += schritt) {
-                const bool band = oy < oyw;
-                const QRgb links = band ? c : unten;
-                const QRgb rest = band ? rechts : schraeg;
-                for (std::int32_t ox = ox0; ox < oxw; ++ox)
-                    p[ox] = links;
-                for (std::int32_t ox = oxw; ox < ox1; ++ox)
-                    p[ox] = rest;
+            QRgb* p = zeile + ox0;
+            if (w == 1) {
+                // Without branches, which the alternating cell sizes would keep mispredicting:
+                // a part the cell lacks is written onto one the cell has, which is written after.
+                const std::ptrdiff_t mx = mehrX ? 1 : 0;
+                const std::ptrdiff_t my = mehrY ? schritt : 0;
+                p[my + mx] = schraeg;
+                p[my] = unten;
+                p[mx] = rechts;
+                p[0] = c;
+                continue;
+            }
+            for (std::int32_t i = 0; i < w; ++i) {
+                QRgb* q = p + i * schritt;
+                std::fill(q, q + w, c);
+                if (mehrX)
+                    q[w] = rechts;
+            }
+            if (mehrY) {
+                QRgb* q = p + w * schritt;
+                std::fill(q, q + w, unten);
+                if (mehrX)
+                    q[w] = schraeg;
             }
         }
+    }
+}
+
+// The parts of the cells (x, y), x0 <= x < x1, below their square, where the cell has a row
+// more: the link to the pixel below, and the corner pixel.
+void Schirmbild::Unterkanten(std::int64_t x0, std::int64_t x1, std::int64_t y)
+{
+    const std::int32_t rb = raster_.Breite();
+    const std::int32_t rh = raster_.Hoehe();
+    if (y < 0 || y >= rh)
+        return;
+    const auto yy = static_cast<std::int32_t>(y);
+    const std::int32_t w = strich_;
+    const std::int32_t oyw = ortY_[static_cast<std::size_t>(yy)] + w;
+    if (ortY_[static_cast<std::size_t>(yy) + 1] <= oyw)
+        return;
+    const auto xa = static_cast<std::int32_t>(Begrenzt(x0, rb));
+    const auto xe = static_cast<std::int32_t>(Begrenzt(x1, rb));
+    if (anzahlEtiketten_ > 0) {
+        // Beside a label: the cell by cell rule, which leaves the label's own cells alone.
+        Zellen(xa, xe, yy, yy + 1);
+        return;
+    }
+    const QRgb* hier = raster_.Zeile(yy);
+    const QRgb* darunter = yy + 1 < rh ? raster_.Zeile(yy + 1) : hier;
+    const std::int32_t* ortX = ortX_.data();
+    QRgb* zeile = pixel_.data() + static_cast<std::ptrdiff_t>(oyw) * breite_;
+    for (std::int32_t x = xa; x < xe; ++x) {
+        const QRgb c = hier[x];
+        const bool letzte = x + 1 >= rb;
+        const QRgb r = letzte ? c : hier[x + 1];
+        const QRgb d = darunter[x];
+        const QRgb rd = letzte ? d : darunter[x + 1];
+        const std::int32_t ox0 = ortX[x];
+        QRgb* p = zeile + ox0;
+        const QRgb unten = d == c ? c : Weiss;
+        for (std::int32_t i = 0; i < w; ++i)
+            p[i] = unten;
+        if (ortX[x + 1] > ox0 + w)
+            p[w] = r == c && d == c && rd == c ? c : Weiss;
+    }
+}
+
+// The parts of the cells (x, y), y0 <= y < y1, right of their square, where the cell has a
+// column more: the link to the pixel on the right, and the corner pixel.
+void Schirmbild::Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1)
+{
+    const std::int32_t rb = raster_.Breite();
+    const std::int32_t rh = raster_.Hoehe();
+    if (x < 0 || x >= rb)
+        return;
+    const auto xx = static_cast<std::int32_t>(x);
+    const std::int32_t w = strich_;
+    const std::int32_t oxw = ortX_[static_cast<std::size_t>(xx)] + w;
+    if (ortX_[static_cast<std::size_t>(xx) + 1] <= oxw)
+        return;
+    const auto ya = static_cast<std::int32_t>(Begrenzt(y0, rh));
+    const auto ye = static_cast<std::int32_t>(Begrenzt(y1, rh));
+    if (anzahlEtiketten_ > 0) {
+        Zellen(xx, xx + 1, ya, ye);
+        return;
+    }
+    const bool letzte = xx + 1 >= rb;
+    for (std::int32_t y = ya; y < ye; ++y) {
+        const QRgb* hier = raster_.Zeile(y);
+        const QRgb* darunter = y + 1 < rh ? raster_.Zeile(y + 1) : hier;
+        const QRgb c = hier[xx];
+        const QRgb r = letzte ? c : hier[xx + 1];
+        const QRgb d = darunter[xx];
+        const QRgb rd = letzte ? d : darunter[xx + 1];
+        const std::int32_t oy0 = ortY_[static_cast<std::size_t>(y)];
+        QRgb* p = pixel_.data() + static_cast<std::ptrdiff_t>(oy0) * breite_ + oxw;
+        const QRgb rechts = r == c ? c : Weiss;
+        for (std::int32_t i = 0; i < w; ++i, p += breite_)
+            *p = rechts;
+        if (ortY_[static_cast<std::size_t>(y) + 1] > oy0 + w)
+            *p = r == c && d == c && rd == c ? c : Weiss;
     }
 }
 
 void Schirmbild::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     raster_.Linie(x1, y1, x2, y2);
-    // The pixels the line covered, as the raster draws it; the cells left of and above them
-    // reach into theirs.
-    std::int64_t links = std::min(x1, x2);
-    std::int64_t rechts = std::int64_t{std::max(x1, x2)} + 1;
-    std::int64_t oben = std::min(y1, y2);
-    std::int64_t unten = std::int64_t{std::max(y1, y2)} + 1;
-    if (y1 == y2) {
-        links = x1 <= x2 ? x1 : std::int64_t{x2} + 1;
-        rechts = x1 <= x2 ? x2 : std::int64_t{x1} + 1;
-    } else if (x1 == x2) {
-        oben = y1 <= y2 ? y1 : std::int64_t{y2} + 1;
-        unten = y1 <= y2 ? y2 : std::int64_t{y1} + 1;
-    }
-    if (links >= rechts || oben >= unten)
+    if (x1 != x2 && y1 != y2) {
+        // Never drawn by the program: the cells of the pixels it may have covered, and those
+        // left of and above them, which reach into theirs.
+        Zellen(std::int64_t{std::min(x1, x2)} - 1, std::int64_t{std::max(x1, x2)} + 1,
+               std::int64_t{std::min(y1, y2)} - 1, std::int64_t{std::max(y1, y2)} + 1);
         return;
-    Zellen(links - 1, rechts, oben - 1, unten);
+    }
+    // The pixels the raster set, a to b inclusive along the line, at `quer` across it.
+    const bool waagerecht = y1 == y2;
+    const std::int64_t p1 = waagerecht ? x1 : y1;
+    const std::int64_t p2 = waagerecht ? x2 : y2;
+    const std::int64_t quer = waagerecht ? y1 : x1;
+    const std::int64_t laenge = waagerecht ? raster_.Breite() : raster_.Hoehe();
+    const std::int64_t querLaenge = waagerecht ? raster_.Hoehe() : raster_.Breite();
+    const std::int64_t a = std::max<std::int64_t>(p1 <= p2 ? p1 : p2 + 1, 0);
+    const std::int64_t b = std::min<std::int64_t>(p1 <= p2 ? p2 - 1 : p1, laenge - 1);
+    if (a > b || quer < 0 || quer >= querLaenge)
+        return;
+    const QRgb c = raster_.Zeile(static_cast<std::int32_t>(waagerecht ? quer : a))[waagerecht ? a : quer];
+    const auto q = static_cast<std::size_t>(quer);
+    const auto ia = static_cast<std::size_t>(a);
+    const auto ib = static_cast<std::size_t>(b);
+    if (anzahlEtiketten_ > 0) {
+        // Beside labels, the cell by cell rule, which keeps their letters.
+        if (waagerecht)
+            Zellen(a - 1, b + 1, quer - 1, quer + 1);
+        else
+            Zellen(quer - 1, quer + 1, a - 1, b + 1);
+        return;
+    }
+    if (waagerecht) {
+        // The squares and the links between them in one run; then the links at both ends, the
+        // parts below the line's cells, and those of the cells above it.
+        Flaeche(ortX_[ia], ortX_[ib] + strich_, ortY_[q], ortY_[q] + strich_, c);
+        Rechtskanten(a - 1, quer, quer + 1);
+        Rechtskanten(b, quer, quer + 1);
+        Unterkanten(a - 1, b + 1, quer);
+        Unterkanten(a - 1, b + 1, quer - 1);
+    } else {
+        Flaeche(ortX_[q], ortX_[q] + strich_, ortY_[ia], ortY_[ib] + strich_, c);
+        Unterkanten(quer, quer + 1, a - 1);
+        Unterkanten(quer, quer + 1, b);
+        Rechtskanten(quer, a - 1, b + 1);
+        Rechtskanten(quer - 1, a - 1, b + 1);
+    }
 }
 
 void Schirmbild::FuelleRechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten)

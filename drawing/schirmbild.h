@@ -53,6 +53,8 @@ private:
 
     // Renders the cells of the pixels x0..x1-1, y0..y1-1 (clipped) from the raster.
     void Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1);
+    void Unterkanten(std::int64_t x0, std::int64_t x1, std::int64_t y);
+    void Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1);
     // Whether a cell belongs to a label's own rendering: its box, in ink or in its ground.
     bool ZuEtikett(std::int32_t x, std::int32_t y, QRgb farbe) const;
     void ZeichneEtikett(const Etikett& etikett);

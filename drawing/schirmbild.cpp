@@ -177,11 +177,11 @@ void Schirmbild::Unterkanten(std::int64_t x0, std::int64_t x1, std::int64_t y)
         const QRgb rd = letzte ? d : darunter[x + 1];
         const std::int32_t ox0 = ortX[x];
         QRgb* p = zeile + ox0;
+        // The corner pixel first, onto the cell's first where it has none (see Zellen).
+        p[ortX[x + 1] > ox0 + w ? w : 0] = r == c && d == c && rd == c ? c : Weiss;
         const QRgb unten = d == c ? c : Weiss;
         for (std::int32_t i = 0; i < w; ++i)
             p[i] = unten;
-        if (ortX[x + 1] > ox0 + w)
-            p[w] = r == c && d == c && rd == c ? c : Weiss;
     }
 }
 
@@ -214,11 +214,11 @@ void Schirmbild::Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1)
         const QRgb rd = letzte ? d : darunter[xx + 1];
         const std::int32_t oy0 = ortY_[static_cast<std::size_t>(y)];
         QRgb* p = pixel_.data() + static_cast<std::ptrdiff_t>(oy0) * breite_ + oxw;
+        p[ortY_[static_cast<std::size_t>(y) + 1] > oy0 + w ? static_cast<std::ptrdiff_t>(w) * breite_ : 0] =
+            r == c && d == c && rd == c ? c : Weiss;
         const QRgb rechts = r == c ? c : Weiss;
         for (std::int32_t i = 0; i < w; ++i, p += breite_)
             *p = rechts;
-        if (ortY_[static_cast<std::size_t>(y) + 1] > oy0 + w)
-            *p = r == c && d == c && rd == c ? c : Weiss;
     }
 }
 

@@ -281,13 +281,7 @@ void Schirmbild::FuelleRechteck(std::int32_t links, std::int32_t oben, std::int3
     const auto u = static_cast<std::int32_t>(Begrenzt(unten, raster_.Hoehe()));
     if (l >= r || o >= u)
         return;
-    // Labels wholly covered are gone.
-    const QRect flaeche(l, o, r - l, u - o);
-    std::size_t behalten = 0;
-    for (std::size_t i = 0; i < anzahlEtiketten_; ++i)
-        if (!flaeche.contains(etiketten_[i].kasten))
-            etiketten_[behalten++] = etiketten_[i];
-    anzahlEtiketten_ = behalten;
+    Vergiss(QRect(l, o, r - l, u - o));
 
     // Inside, every cell is whole in the brush colour; the cells on the edge depend on what
     // lies beyond it.
@@ -311,20 +305,32 @@ void Schirmbild::SchreibeText(std::int32_t x, std::int32_t y, std::string_view t
     const QRect kasten = Raster::Textkasten(x, y, text) & QRect(0, 0, raster_.Breite(), raster_.Hoehe());
     if (kasten.isEmpty())
         return;
-    // A label it covers is gone; with every place taken, the oldest gives way.
-    std::size_t behalten = 0;
-    for (std::size_t i = 0; i < anzahlEtiketten_; ++i)
-        if (!kasten.contains(etiketten_[i].kasten))
-            etiketten_[behalten++] = etiketten_[i];
-    anzahlEtiketten_ = behalten;
-    if (anzahlEtiketten_ == etiketten_.size()) {
-        std::move(etiketten_.begin() + 1, etiketten_.end(), etiketten_.begin());
-        --anzahlEtiketten_;
-    }
+    Vergiss(kasten);
+    // With every place taken, the oldest gives way.
+    if (anzahlEtiketten_ == etiketten_.size())
+        Vergiss(etiketten_[0].kasten);
     Etikett& neu = etiketten_[anzahlEtiketten_++];
     neu = {kasten, x, y, Rgb(raster_.Pinsel()), std::string(text)};
     ZeichneEtikett(neu);
     Zellen(kasten.left() - 1, kasten.right() + 1, kasten.top() - 1, kasten.bottom() + 1);
+}
+
+// A label drawn over, even in part, is the raster's pixels from then on: its cells are rendered
+// from the raster like all others.
+void Schirmbild::Vergiss(const QRect& bereich)
+{
+    std::size_t behalten = 0;
+    std::array<QRect, std::tuple_size_v<decltype(etiketten_)>> vergessen;
+    std::size_t anzahlVergessen = 0;
+    for (std::size_t i = 0; i < anzahlEtiketten_; ++i) {
+        if (etiketten_[i].kasten.intersects(bereich))
+            vergessen[anzahlVergessen++] = etiketten_[i].kasten;
+        else
+            etiketten_[behalten++] = etiketten_[i];
+    }
+    anzahlEtiketten_ = behalten;
+    for (std::size_t i = 0; i < anzahlVergessen; ++i)
+        Zellen(vergessen[i].left() - 1, vergessen[i].right() + 1, vergessen[i].top() - 1, vergessen[i].bottom() + 1);
 }
 
 void Schirmbild::ZeichneEtikett(const Etikett& etikett)

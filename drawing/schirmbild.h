@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Each picture pixel owns the device pixels from its scaled position up to the next pixel's:
@@ -58,6 +59,7 @@ private:
     // Whether a cell belongs to a label's own rendering: its box, in ink or in its ground.
     bool ZuEtikett(std::int32_t x, std::int32_t y, QRgb farbe) const;
     void ZeichneEtikett(const Etikett& etikett);
+    void Vergiss(const QRect& bereich);
     void Flaeche(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1, QRgb farbe);
     std::int64_t Ort(std::int64_t logisch) const;
 

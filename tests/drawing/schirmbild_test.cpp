@@ -175,3 +175,30 @@ TEST(Schirmbild, LinesJoinAtCornersAndKeepTheirGaps)
         EXPECT_EQ(gruenSpalten, w) << "factor " << faktor;
     }
 }
+
+// A label partly filled over, or partly written over by another, shows what the raster has
+// there, as a rendering of the whole raster does.
+TEST(Schirmbild, ALabelDrawnOverInPartShowsTheRasterThere)
+{
+    for (const double faktor : {1.25, 1.5, 1.75}) {
+        Raster raster;
+        Schirmbild schirm(raster, faktor);
+        schirm.StiftFarbe(Farben::Gruen);
+        schirm.Linie(20, 30, 60, 30);
+        schirm.PinselFarbe(Farben::Weiss);
+        schirm.SchreibeText(30, 24, "S");
+        schirm.SchreibeText(50, 24, "Z");
+        schirm.SchreibeText(53, 26, "S");
+        schirm.FuelleRechteck(33, 20, 40, 40);
+        const QImage schrittweise = schirm.Bild().copy();
+        // The filled part is white, letters and line gone, as on the raster.
+        const auto ort = [faktor](int i) { return static_cast<int>(std::floor(i * faktor + 0.5)); };
+        int nichtWeiss = 0;
+        for (int y = ort(20); y < ort(40); ++y)
+            for (int x = ort(33); x < ort(40); ++x)
+                nichtWeiss += schrittweise.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(nichtWeiss, 0) << "factor " << faktor;
+        schirm.SetzeFaktor(faktor);
+        EXPECT_TRUE(schirm.Bild() == schrittweise) << "factor " << faktor;
+    }
+}

@@ -259,16 +259,24 @@ void Schirmbild::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
         // The squares and the links between them in one run; then the links at both ends, the
         // parts below the line's cells, and those of the cells above it.
         Flaeche(ortX_[ia], ortX_[ib] + strich_, ortY_[q], ortY_[q] + strich_, c);
-        Rechtskanten(a - 1, quer, quer + 1);
-        Rechtskanten(b, quer, quer + 1);
-        Unterkanten(a - 1, b + 1, quer);
-        Unterkanten(a - 1, b + 1, quer - 1);
+        if (MehrX(a - 1))
+            Rechtskanten(a - 1, quer, quer + 1);
+        if (MehrX(b))
+            Rechtskanten(b, quer, quer + 1);
+        if (MehrY(quer))
+            Unterkanten(a - 1, b + 1, quer);
+        if (MehrY(quer - 1))
+            Unterkanten(a - 1, b + 1, quer - 1);
     } else {
         Flaeche(ortX_[q], ortX_[q] + strich_, ortY_[ia], ortY_[ib] + strich_, c);
-        Unterkanten(quer, quer + 1, a - 1);
-        Unterkanten(quer, quer + 1, b);
-        Rechtskanten(quer, a - 1, b + 1);
-        Rechtskanten(quer - 1, a - 1, b + 1);
+        if (MehrY(a - 1))
+            Unterkanten(quer, quer + 1, a - 1);
+        if (MehrY(b))
+            Unterkanten(quer, quer + 1, b);
+        if (MehrX(quer))
+            Rechtskanten(quer, a - 1, b + 1);
+        if (MehrX(quer - 1))
+            Rechtskanten(quer - 1, a - 1, b + 1);
     }
 }
 

@@ -54,6 +54,17 @@ private:
 
     // Renders the cells of the pixels x0..x1-1, y0..y1-1 (clipped) from the raster.
     void Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1);
+    // Whether the cells of column x (row y) are a device pixel wider (higher) than the line.
+    bool MehrX(std::int64_t x) const
+    {
+        return x >= 0 && x + 1 < static_cast<std::int64_t>(ortX_.size())
+               && ortX_[static_cast<std::size_t>(x) + 1] > ortX_[static_cast<std::size_t>(x)] + strich_;
+    }
+    bool MehrY(std::int64_t y) const
+    {
+        return y >= 0 && y + 1 < static_cast<std::int64_t>(ortY_.size())
+               && ortY_[static_cast<std::size_t>(y) + 1] > ortY_[static_cast<std::size_t>(y)] + strich_;
+    }
     void Unterkanten(std::int64_t x0, std::int64_t x1, std::int64_t y);
     void Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1);
     // Whether a cell belongs to a label's own rendering: its box, in ink or in its ground.

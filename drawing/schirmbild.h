@@ -23,6 +23,7 @@
 // labels are written anew in the program's face at the scaled size.
 class Schirmbild final : public Leinwand {
 public:
+    // A factor below 1 counts as 1.
     Schirmbild(Raster& raster, double faktor);
 
     double Faktor() const { return faktor_; }

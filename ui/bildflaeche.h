@@ -5,11 +5,11 @@
 // window's green shows through.
 #pragma once
 
+#include "drawing/schirmbild.h"
+
 #include <QWidget>
 
 #include <optional>
-
-#include "drawing/schirmbild.h"
 
 class Leinwand;
 class Raster;

@@ -2,6 +2,7 @@
 // The drawing into the raster against its floor: the same segments' pixels written straight
 // into the scan lines.
 #include "irrgarten.h"
+#include "massstab.h"
 #include "verhaeltnis.h"
 
 #include "core/generator.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -77,6 +79,50 @@ void BodenZeichne(benchmark::State& state)
     }
 }
 
+// The floor of the same segments at a screen's resolution (QT_SCALE_FACTOR): the device
+// picture filled white, then each segment's device pixels written straight into the scan
+// lines, one line width across and from its first pixel's scaled place to past its last's.
+void BodenSchirm(benchmark::State& state)
+{
+    const auto laenge = static_cast<std::int32_t>(state.range(0));
+    const auto breite = static_cast<std::int32_t>(state.range(1));
+    const auto gang = static_cast<std::int32_t>(state.range(2));
+    const double faktor = Schirmfaktor();
+    const int strich = std::max(1, static_cast<int>(std::floor(faktor)));
+    Sammelnde sammler;
+    ZeichneIrrgarten(sammler, Messirrgarten(laenge, breite, gang).feld, laenge, breite, gang);
+    const auto orte = [faktor](std::int32_t anzahl) {
+        std::vector<int> ort(static_cast<std::size_t>(anzahl) + 1);
+        for (std::int32_t i = 0; i <= anzahl; ++i)
+            ort[static_cast<std::size_t>(i)] = static_cast<int>(std::floor(i * faktor + 0.5));
+        return ort;
+    };
+    const std::vector<int> ortX = orte(Raster::StandardBreite);
+    const std::vector<int> ortY = orte(Raster::StandardHoehe);
+    QImage bild(ortX.back(), ortY.back(), QImage::Format_RGB32);
+    const QRgb gruen = qRgb(0, 128, 0);
+    const auto schritt = static_cast<std::size_t>(bild.bytesPerLine()) / sizeof(QRgb);
+    const auto at = [](const std::vector<int>& ort, std::int32_t i) { return ort[static_cast<std::size_t>(i)]; };
+    for (auto _ : state) {
+        bild.fill(Qt::white);
+        auto* pixel = reinterpret_cast<QRgb*>(bild.bits());
+        for (const Strecke& s : sammler.strecken) {
+            const bool waagerecht = s.y1 == s.y2;
+            const std::int32_t von = waagerecht ? (s.x1 < s.x2 ? s.x1 : s.x2 + 1) : (s.y1 < s.y2 ? s.y1 : s.y2 + 1);
+            const int x0 = waagerecht ? at(ortX, von) : at(ortX, s.x1);
+            const int x1 = waagerecht ? at(ortX, von + gang) : x0 + strich;
+            const int y0 = waagerecht ? at(ortY, s.y1) : at(ortY, von);
+            const int y1 = waagerecht ? y0 + strich : at(ortY, von + gang);
+            for (int y = y0; y < y1; ++y) {
+                QRgb* p = pixel + static_cast<std::size_t>(y) * schritt;
+                for (int x = x0; x < x1; ++x)
+                    p[x] = gruen;
+            }
+        }
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
 void Faelle(benchmark::internal::Benchmark* b)
 {
     b->Args({157, 213, 3})->Args({52, 71, 9})->Unit(benchmark::kMicrosecond);
@@ -86,6 +132,11 @@ void Faelle(benchmark::internal::Benchmark* b)
 
 BENCHMARK(Zeichne)->Apply(Faelle);
 BENCHMARK(BodenZeichne)->Apply(Faelle);
+[[maybe_unused]] static const bool schirm = [] {
+    if (Bruchfaktor())
+        benchmark::RegisterBenchmark("BodenSchirm", BodenSchirm)->Args({157, 213, 3})->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 [[maybe_unused]] static const bool paare = MissGegen("Zeichne/157/213/3", "BodenZeichne/157/213/3", 3)
                                            && MissGegen("Zeichne/52/71/9", "BodenZeichne/52/71/9", 3);

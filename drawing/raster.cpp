@@ -131,6 +131,12 @@ void Raster::SetzePixel(std::int32_t x, std::int32_t y, Farbe farbe)
         An(x, y) = Rgb(farbe);
 }
 
+QRect Raster::Textkasten(std::int32_t x, std::int32_t y, std::string_view text)
+{
+    const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return {x, y, QFontMetrics(Bildschrift()).horizontalAdvance(inhalt), BildschriftZeile};
+}
+
 void Raster::SchreibeText(std::int32_t x, std::int32_t y, std::string_view text)
 {
     const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -140,7 +146,7 @@ void Raster::SchreibeText(std::int32_t x, std::int32_t y, std::string_view text)
     const QFontMetrics masse(schrift, &bild);
     QPainter maler(&bild);
     maler.setFont(schrift);
-    maler.fillRect(QRect(x, y, masse.horizontalAdvance(inhalt), BildschriftZeile), QColor(Rgb(pinsel_)));
+    maler.fillRect(Textkasten(x, y, text), QColor(Rgb(pinsel_)));
     // Black, the classic window-text colour, and not the desktop's: a dark theme's light text
     // would vanish on the white picture, on screen and on paper.
     maler.setPen(QColor(Rgb(Farben::Schwarz)));

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 #include <vector>
 
@@ -21,12 +22,17 @@ public:
     // change. copy() it to keep a picture as it is now.
     QImage Bild() const;
     Farbe Pixel(std::int32_t x, std::int32_t y) const;
+    // Row y of the pixels, 0 <= y < Hoehe(), unchecked: for those who render the picture anew.
+    const QRgb* Zeile(std::int32_t y) const { return &pixel_[Index(0, y)]; }
+    // The box that SchreibeText fills behind a text: its advance, one label line high.
+    static QRect Textkasten(std::int32_t x, std::int32_t y, std::string_view text);
 
     std::int32_t Breite() const override { return breite_; }
     std::int32_t Hoehe() const override { return hoehe_; }
     void StiftFarbe(Farbe farbe) override { stift_ = farbe; }
     void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void PinselFarbe(Farbe farbe) override { pinsel_ = farbe; }
+    Farbe Pinsel() const { return pinsel_; }
     void FuelleRechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts,
                         std::int32_t unten) override;
     void SetzePixel(std::int32_t x, std::int32_t y, Farbe farbe) override;

@@ -35,7 +35,7 @@ QFont Programmschrift(int pixel)
 
 } // namespace
 
-QFont Bildschrift() { return Programmschrift(11); }
+QFont Bildschrift(double faktor) { return Programmschrift(qRound(11 * faktor)); }
 
 QFont Beschriftungsschrift(int pixel)
 {

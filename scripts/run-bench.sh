@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the benchmarks of a build, with a private CUPS scheduler of its own for the print
+# Runs the benchmarks of a build, then the window's once more at a screen scale of 1.5, with a private CUPS scheduler of its own for the print
 # benchmark, which is skipped with a message where none can run (not root, or CUPS missing).
 # Usage: scripts/run-bench.sh BUILD_DIR [BENCHMARK_ARGUMENTS...]
 set -euo pipefail
@@ -37,3 +37,11 @@ else
 fi
 
 "$build_dir/bench/quirlbahn_bench" "$@"
+
+# The scale factor holds for the whole process: the window's benchmarks once more at 150 %, where
+# the window renders its picture at the screen's resolution as well, with the floors they are
+# measured against.
+echo
+echo "At a screen scale of 1.5:"
+QT_SCALE_FACTOR=1.5 "$build_dir/bench/quirlbahn_bench" \
+    --benchmark_filter='/Schirm:|^BodenSchirm/|^BodenBaue/157/213$|^BodenZeichne/157/213/3$' "$@"

@@ -19,4 +19,4 @@ hier=$(cd "$(dirname "$0")" && pwd)
 
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$hier/with-xvfb.sh" "$hier/with-weston.sh" "$hier/with-sound-server.sh" \
-    ctest --test-dir "$build_dir" --output-on-failure -L umgebung -R '^(FensterTest|GlockeUnterWayland|Glocke)\.' "$@"
+    ctest --test-dir "$build_dir" --output-on-failure -L umgebung -R '^(FensterTest|Massstab|GlockeUnterWayland|Glocke)\.' "$@"

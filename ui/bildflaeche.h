@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows the maze picture pixel for pixel. Until there is a picture, the window's green
-// shows through.
+// Shows the maze picture. At whole scale factors each pixel of the raster becomes a block of
+// device pixels; where the screen scales by a fraction, the commands draw through a rendering
+// at the screen's resolution as well, and that is shown. Until there is a picture, the
+// window's green shows through.
 #pragma once
+
+#include "drawing/schirmbild.h"
 
 #include <QWidget>
 
+#include <optional>
+
+class Leinwand;
 class Raster;
 
 class Bildflaeche final : public QWidget {
@@ -13,11 +20,20 @@ class Bildflaeche final : public QWidget {
 public:
     explicit Bildflaeche(QWidget* parent = nullptr);
 
-    void Zeige(const Raster* raster);
+    void Zeige(Raster* raster);
+    // What the commands draw on: the raster, through the screen's rendering where there is
+    // one. Brings that rendering to the screen's present scale first.
+    Leinwand& Zeichenflaeche();
+    // The rendering at the screen's resolution, while the screen scales by a fraction.
+    const Schirmbild* Schirmdarstellung() const { return schirm_ ? &*schirm_ : nullptr; }
 
 protected:
+    bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    const Raster* raster_ = nullptr;
+    void Abgleichen();
+
+    Raster* raster_ = nullptr;
+    std::optional<Schirmbild> schirm_;
 };

@@ -16,7 +16,7 @@
 
 void TIrrgarten::MenschsucheClick()
 {
-    Raster& bild = LeereZeichenflaeche();
+    Leinwand& bild = LeereZeichenflaeche();
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
 
     const Punkt start = Mittelpunkt(zustand.EingangZeile, zustand.EingangSpalte, zustand.Gang);
@@ -32,7 +32,7 @@ void TIrrgarten::FormKeyDown(int taste)
 {
     if (!gehmodus_)
         return;
-    Raster& bild = Zeichenflaeche();
+    Leinwand& bild = Zeichenflaeche();
 
     // The arrow keys in the order of the direction table: up, right, down, left.
     constexpr int Pfeile[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};

@@ -182,18 +182,18 @@ void TIrrgarten::EditGangChange()
 int TIrrgarten::EingangIndex() const { return eingangKnoepfe_->checkedId(); }
 int TIrrgarten::AusgangIndex() const { return ausgangKnoepfe_->checkedId(); }
 
-Raster& TIrrgarten::Zeichenflaeche()
+Leinwand& TIrrgarten::Zeichenflaeche()
 {
     if (!raster_) {
         raster_.emplace(Bild->width(), Bild->height());
         Bild->Zeige(&*raster_);
     }
-    return *raster_;
+    return Bild->Zeichenflaeche();
 }
 
-Raster& TIrrgarten::LeereZeichenflaeche()
+Leinwand& TIrrgarten::LeereZeichenflaeche()
 {
-    Raster& bild = Zeichenflaeche();
+    Leinwand& bild = Zeichenflaeche();
     bild.PinselFarbe(Farben::Weiss);
     bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
     return bild;

@@ -81,9 +81,11 @@ private:
     void BaueSteuerelemente();
     void FormCreate();
     void Befehl(const std::function<void()>& befehl);
-    Raster& Zeichenflaeche();
+    // What the commands draw on: the raster, and the screen's rendering of it where the
+    // screen scales by a fraction.
+    Leinwand& Zeichenflaeche();
     // The whole picture filled white, as "Konstruiere" and "Menschsuche" start.
-    Raster& LeereZeichenflaeche();
+    Leinwand& LeereZeichenflaeche();
     void SetzeGehmodus(bool an) { gehmodus_ = an; }
     // What is drawn on the picture besides the walls, for its accessible description.
     struct Bildinhalt {

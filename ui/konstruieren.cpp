@@ -21,7 +21,7 @@ void TIrrgarten::BaueClick()
     EditLaenge->Begrenze();
     EditBreite->Begrenze();
 
-    Raster& bild = LeereZeichenflaeche();
+    Leinwand& bild = LeereZeichenflaeche();
 
     zustand.Gang = EditGang->value();
     zustand.Laenge = EditLaenge->value();

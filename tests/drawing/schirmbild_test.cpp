@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/schirmbild.h"
+#include "drawing/zeichnung.h"
+
+#include "core/generator.h"
+#include "core/geometrie.h"
+#include "support/skript_zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Szene {
+    Feld feld;
+    Zustand zustand;
+};
+
+// A maze of the given size, entrance at the top and exit at the bottom, the same every run.
+Szene Irrgarten(std::int32_t laenge, std::int32_t breite, std::int32_t gang)
+{
+    Szene szene;
+    ZaehlZufall zufall(20261230);
+    BaueIrrgarten(szene.feld, laenge, breite, 0, 2, zufall, szene.zustand);
+    szene.zustand.Laenge = laenge;
+    szene.zustand.Breite = breite;
+    szene.zustand.Gang = gang;
+    return szene;
+}
+
+// What the window draws in a session: the walls, the walker walked a few cells and back
+// (setting its mark and clearing it), then the walls again, the labels, one over the top border
+// and one that a red line crosses, and red lines from cell centre to cell centre.
+void Zeichne(Leinwand& leinwand, const Szene& szene)
+{
+    const Zustand& z = szene.zustand;
+    leinwand.PinselFarbe(Farben::Weiss);
+    leinwand.FuelleRechteck(0, 0, leinwand.Breite(), leinwand.Hoehe());
+    ZeichneIrrgarten(leinwand, szene.feld, z.Laenge, z.Breite, z.Gang);
+    const Punkt start = Mittelpunkt(z.EingangZeile, z.EingangSpalte, z.Gang);
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        leinwand.SetzePixel(start.x, start.y + schritt * z.Gang, Farben::Schwarz);
+        leinwand.SetzePixel(start.x, start.y + schritt * z.Gang, Farben::Weiss);
+    }
+    leinwand.SetzePixel(start.x, start.y, Farben::Schwarz);
+    ZeichneIrrgarten(leinwand, szene.feld, z.Laenge, z.Breite, z.Gang);
+    leinwand.SchreibeText(z.EingangSpalte * z.Gang + 2, z.Gang - 3, "S");
+    leinwand.SchreibeText(start.x + 2 * z.Gang, start.y + 2 * z.Gang, "Z");
+    leinwand.StiftFarbe(Farben::Rot);
+    Punkt punkt = start;
+    for (int schritt = 0; schritt < 12; ++schritt) {
+        const Punkt neu = schritt % 3 == 2 ? Punkt{punkt.x + z.Gang, punkt.y} : Punkt{punkt.x, punkt.y + z.Gang};
+        leinwand.Linie(punkt.x, punkt.y, neu.x, neu.y);
+        punkt = neu;
+    }
+    leinwand.Linie(start.x + z.Gang, start.y + 2 * z.Gang + 5, start.x + 5 * z.Gang, start.y + 2 * z.Gang + 5);
+}
+
+struct Fall {
+    double faktor;
+    std::int32_t gang;
+};
+
+class Schirm : public testing::TestWithParam<Fall> {};
+
+std::string Name(const testing::TestParamInfo<Fall>& info)
+{
+    std::string name = std::to_string(static_cast<int>(info.param.faktor * 100)) + "Prozent_Gang"
+                       + std::to_string(info.param.gang);
+    return name;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Faktoren, Schirm,
+                         testing::Values(Fall{1.25, 9}, Fall{1.5, 9}, Fall{1.75, 9}, Fall{2.5, 9}, Fall{1.25, 3},
+                                         Fall{1.5, 3}, Fall{1.75, 3}, Fall{1.5, 4}),
+                         Name);
+
+// Every call reaches the raster as it would reach a raster of its own.
+TEST_P(Schirm, TheRasterIsThePictureOfTheSameCalls)
+{
+    const Szene szene = Irrgarten(GetParam().gang == 3 ? 100 : 30, GetParam().gang == 3 ? 150 : 50, GetParam().gang);
+    Raster allein;
+    Zeichne(allein, szene);
+    Raster raster;
+    Schirmbild schirm(raster, GetParam().faktor);
+    Zeichne(schirm, szene);
+    EXPECT_TRUE(raster.Bild() == allein.Bild());
+}
+
+// Drawn call by call, the rendering is what the raster and its labels give when rendered whole,
+// as after a change of the screen's scale.
+TEST_P(Schirm, RenderingCallByCallEqualsRenderingTheWholeRaster)
+{
+    const Szene szene = Irrgarten(GetParam().gang == 3 ? 100 : 30, GetParam().gang == 3 ? 150 : 50, GetParam().gang);
+    Raster raster;
+    Schirmbild schirm(raster, GetParam().faktor);
+    Zeichne(schirm, szene);
+    const QImage schrittweise = schirm.Bild().copy();
+    EXPECT_EQ(schrittweise.size(), QSize(qRound(684 * GetParam().faktor), qRound(516 * GetParam().faktor)));
+    schirm.SetzeFaktor(GetParam().faktor);
+    EXPECT_TRUE(schirm.Bild() == schrittweise);
+}
+
+// A new scale renders the same drawing as it would have been drawn at that scale.
+TEST_P(Schirm, AnotherScaleRendersTheSameDrawing)
+{
+    const Szene szene = Irrgarten(30, 50, GetParam().gang);
+    Raster vorher;
+    Schirmbild umgestellt(vorher, 1.5);
+    Zeichne(umgestellt, szene);
+    umgestellt.SetzeFaktor(GetParam().faktor);
+    Raster gleich;
+    Schirmbild gleichSo(gleich, GetParam().faktor);
+    Zeichne(gleichSo, szene);
+    EXPECT_DOUBLE_EQ(umgestellt.Faktor(), GetParam().faktor);
+    EXPECT_TRUE(umgestellt.Bild() == gleichSo.Bild());
+}
+
+// At a whole factor the cells are squares of the line width: each pixel a block, as Qt
+// shows the raster there.
+TEST(Schirmbild, AtAWholeFactorEveryPixelIsABlock)
+{
+    for (const double faktor : {1.0, 2.0, 3.0}) {
+        const Szene szene = Irrgarten(30, 50, 9);
+        Raster raster;
+        Schirmbild schirm(raster, faktor);
+        ZeichneIrrgarten(schirm, szene.feld, 30, 50, 9);
+        schirm.SetzePixel(100, 100, Farben::Schwarz);
+        const auto s = static_cast<int>(faktor);
+        EXPECT_EQ(schirm.Strichbreite(), s);
+        EXPECT_TRUE(schirm.Bild() == raster.Bild().scaled(684 * s, 516 * s)) << "factor " << faktor;
+    }
+}
+
+// An L of two lines, one pixel apart from a third: joined at the corner, one width, and the
+// gap kept.
+TEST(Schirmbild, LinesJoinAtCornersAndKeepTheirGaps)
+{
+    for (const double faktor : {1.25, 1.5, 1.75}) {
+        Raster raster;
+        Schirmbild schirm(raster, faktor);
+        schirm.StiftFarbe(Farben::Gruen);
+        schirm.Linie(10, 10, 20, 10); // x 10..19 at y 10
+        schirm.Linie(10, 11, 10, 20); // y 11..19 at x 10
+        schirm.StiftFarbe(Farben::Rot);
+        schirm.Linie(12, 12, 20, 12); // one white pixel row below the first line
+        const QImage bild = schirm.Bild();
+        const QRgb gruen = qRgb(0, 128, 0);
+        const QRgb rot = qRgb(255, 0, 0);
+        const int w = schirm.Strichbreite();
+        const auto ort = [faktor](int i) { return static_cast<int>(std::floor(i * faktor + 0.5)); };
+        // Down the vertical line's column, green without a gap from the top line to its last
+        // pixel's square.
+        for (int y = ort(10); y < ort(19) + w; ++y)
+            ASSERT_EQ(bild.pixel(ort(10), y), gruen) << "factor " << faktor << ", y " << y;
+        // Across both lines: one width each.
+        int gruenZeilen = 0;
+        int roteZeilen = 0;
+        int weisseZeilen = 0;
+        for (int y = ort(9); y < ort(14); ++y) {
+            const QRgb p = bild.pixel(ort(15), y);
+            gruenZeilen += p == gruen;
+            roteZeilen += p == rot;
+            weisseZeilen += p == qRgb(255, 255, 255) && y > ort(10) && y < ort(12);
+        }
+        EXPECT_EQ(gruenZeilen, w) << "factor " << faktor;
+        EXPECT_EQ(roteZeilen, w) << "factor " << faktor;
+        EXPECT_GE(weisseZeilen, 1) << "factor " << faktor;
+        int gruenSpalten = 0;
+        for (int x = ort(9); x < ort(12); ++x)
+            gruenSpalten += bild.pixel(x, ort(15)) == gruen;
+        EXPECT_EQ(gruenSpalten, w) << "factor " << faktor;
+    }
+}
+
+// A label partly filled over, or partly written over by another, shows what the raster has
+// there, as a rendering of the whole raster does.
+TEST(Schirmbild, ALabelDrawnOverInPartShowsTheRasterThere)
+{
+    for (const double faktor : {1.25, 1.5, 1.75}) {
+        Raster raster;
+        Schirmbild schirm(raster, faktor);
+        schirm.StiftFarbe(Farben::Gruen);
+        schirm.Linie(20, 30, 60, 30);
+        schirm.PinselFarbe(Farben::Weiss);
+        schirm.SchreibeText(30, 24, "S");
+        schirm.SchreibeText(50, 24, "Z");
+        schirm.SchreibeText(53, 26, "S");
+        schirm.FuelleRechteck(33, 20, 40, 40);
+        const QImage schrittweise = schirm.Bild().copy();
+        // The filled part is white, letters and line gone, as on the raster.
+        const auto ort = [faktor](int i) { return static_cast<int>(std::floor(i * faktor + 0.5)); };
+        int nichtWeiss = 0;
+        for (int y = ort(20); y < ort(40); ++y)
+            for (int x = ort(33); x < ort(40); ++x)
+                nichtWeiss += schrittweise.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(nichtWeiss, 0) << "factor " << faktor;
+        schirm.SetzeFaktor(faktor);
+        EXPECT_TRUE(schirm.Bild() == schrittweise) << "factor " << faktor;
+    }
+}

@@ -5,10 +5,11 @@
 # Debian release that holds only the package, what the tests name and what apt needs.
 #
 # The root is one of autopkgtest's unshare backend (a user namespace of its own; unpacked anew
-# for every test and removed afterwards) from a minimal tarball that mmdebstrap makes from this
-# machine's apt sources, with the suite named instead of this machine's, and its settings for
-# checking Release files. The tarball and the downloaded packages are kept under
-# build/debian-SUITE/ for the next run; the root is brought up to date at the start of each.
+# for every test and removed afterwards) from a minimal tarball that mmdebstrap makes from the
+# Debian archive this machine's apt uses, with its apt settings for reaching and trusting it
+# (scripts/debian-quellen.sh; SUITE-updates and SUITE-security only where the archive has them).
+# The tarball and the downloaded packages are kept under build/debian-SUITE/ for the next run;
+# the root is brought up to date at the start of each.
 #
 # Usage: scripts/autopkgtest.sh SUITE [CHANGES]
 #   CHANGES: a full build's .changes (make deb's build/quirlbahn_*_ARCH.changes, built on SUITE);
@@ -29,6 +30,8 @@ pakete=$cache/apt-archives
 ergebnis=$cache/autopkgtest
 
 "$hier/install-deps.sh" autopkgtest
+# shellcheck source=debian-quellen.sh source-path=SCRIPTDIR
+. "$hier/debian-quellen.sh"
 
 # The unshare backend maps a range of subordinate user and group ids (for the ordinary user it
 # makes in the root, who runs the tests). Debian gives every new user such a range, but not
@@ -48,26 +51,7 @@ fi
 
 mkdir -p "$cache" "$pakete/partial"
 if [ ! -s "$tarball" ]; then
-    hiesig=$(. /etc/os-release && echo "${VERSION_CODENAME:?}")
-    # This machine's archives for its own release, its -updates and its -security, each for
-    # the same part of SUITE (where there is one).
-    quellen=()
-    while read -r uri release komponente; do
-        case $release in
-        "$hiesig") quellen+=("deb $uri $suite $komponente") ;;
-        "$hiesig"-updates | "$hiesig"-security)
-            case $suite in
-            sid | unstable) ;;
-            *) quellen+=("deb $uri $suite-${release#"$hiesig"-} $komponente") ;;
-            esac ;;
-        esac
-    done < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' | LC_ALL=C sort -u)
-    [ ${#quellen[@]} -gt 0 ] || { echo "no apt source of Debian $hiesig on this machine" >&2; exit 1; }
-    optionen=()
-    for option in Acquire::Check-Valid-Until Acquire::Check-Date; do
-        wert=$(apt-config dump --format '%v' "$option")
-        [ -z "$wert" ] || optionen+=(--aptopt="$option \"$wert\"")
-    done
+    debian_quellen "$suite"
     echo "Making a minimal root of Debian $suite for autopkgtest (cached as $tarball)"
     mmdebstrap --variant=minbase --format=tar "${optionen[@]}" "$suite" "$tarball.neu" "${quellen[@]}"
     mv "$tarball.neu" "$tarball"

@@ -6,11 +6,10 @@
 # scripts.
 #
 # The root is made with mmdebstrap from the Debian archive this machine's apt uses, with this
-# machine's apt settings for reaching and trusting it (its Acquire options: a proxy, whether
-# an expired Release file is accepted, ...), which the root's own apt then keeps. Of the
-# suite's companions, SUITE-updates and SUITE-security are asked for only where the archive
-# has them (unstable has neither). The root is entered with chroot inside a mount and PID
-# namespace of its own (unshare), so every mount it needs goes with the namespace and every
+# machine's apt settings for reaching and trusting it, which the root's own apt then keeps
+# (scripts/debian-quellen.sh; SUITE-updates and SUITE-security only where the archive has
+# them, sid has neither). The root is entered with chroot inside a mount and PID namespace of
+# its own (unshare), so every mount it needs goes with the namespace and every
 # process it starts ends with it, also when a test fails or the run is interrupted. What can
 # be kept between local runs lives under build/debian-SUITE/: the base root as a tarball and
 # the downloaded packages. The work root itself is new for every run and removed afterwards.
@@ -36,46 +35,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 "$hier/install-deps.sh" wurzel
 
-# archiv LABEL: the address of the archive this machine's apt gets the packages of that
-# Release label from (Debian, Debian-Security), as its own sources name it; empty if none does.
-archiv() {
-    apt-get indextargets --format '$(LABEL) $(REPO_URI)' 'Target-Of: deb' 2>/dev/null |
-        awk -v label="$1" '$1 == label { print $2; exit }'
-}
-# gibt ADDRESS SUITE: whether the archive at ADDRESS has SUITE, fetched by apt with this
-# machine's settings.
-gibt() {
-    local ablage status=0
-    ablage=$(mktemp -d)
-    # apt fetches as its own user, where it can write.
-    chown "$(apt-config dump --no-empty --format '%v%n' APT::Sandbox::User)" "$ablage" 2>/dev/null || true
-    /usr/lib/apt/apt-helper download-file "${1%/}/dists/$2/InRelease" "$ablage/InRelease" >/dev/null 2>&1 || status=1
-    rm -rf "$ablage"
-    return "$status"
-}
+# shellcheck source=debian-quellen.sh source-path=SCRIPTDIR
+. "$hier/debian-quellen.sh"
 
 mkdir -p "$cache" "$pakete/partial"
 if [ ! -s "$basis" ]; then
-    haupt=$(archiv Debian)
-    if [ -z "$haupt" ]; then
-        # The release information that names the archives comes with the package lists.
-        apt-get update -q >/dev/null
-        haupt=$(archiv Debian)
-    fi
-    [ -n "$haupt" ] || { echo "This machine's apt has no source of the Debian archive." >&2; exit 1; }
-    sicherheit=$(archiv Debian-Security)
-    gibt "$haupt" "$suite" || { echo "The Debian archive has no suite $suite." >&2; exit 1; }
-    quellen=("deb $haupt $suite main")
-    ! gibt "$haupt" "$suite-updates" || quellen+=("deb $haupt $suite-updates main")
-    [ -z "$sicherheit" ] || ! gibt "$sicherheit" "$suite-security" ||
-        quellen+=("deb $sicherheit $suite-security main")
-    # How this machine's apt reaches and trusts its archives; not the lists of index files,
-    # languages and compressions, which are the new root's own.
-    optionen=()
-    while IFS= read -r option; do
-        optionen+=(--aptopt="$option")
-    done < <(apt-config dump --no-empty --format '%f "%v";%n' Acquire |
-        grep -v '^Acquire::\(IndexTargets\|Changelogs\|cdrom\|CompressionTypes\|Languages\|GzipIndexes\)\(::\| \)')
+    debian_quellen "$suite"
     echo "Making a minimal root of Debian $suite from ${#quellen[@]} suites (cached as $basis)"
     mmdebstrap --variant=minbase --format=tar --include=git,make,g++,cmake,sudo,ca-certificates \
         "${optionen[@]}" "$suite" "$basis.neu" "${quellen[@]}"

@@ -91,7 +91,8 @@ private:
         const Maske& links = spalten_[static_cast<std::size_t>(spalte) - 1];
         const Maske& hier = spalten_[static_cast<std::size_t>(spalte)];
         const Maske& rechts = spalten_[static_cast<std::size_t>(spalte) + 1];
-        for (std::size_t w = Wort(ab); w < Woerter; ++w) {
+        // No word after the last row's holds a cell of the rectangle.
+        for (std::size_t w = Wort(ab); w <= Wort(laenge_); ++w) {
             const std::uint64_t darueber = (hier[w] << 1) | (w > 0 ? hier[w - 1] >> 63 : 0);
             const std::uint64_t darunter = (hier[w] >> 1) | (w + 1 < Woerter ? hier[w + 1] << 63 : 0);
             std::uint64_t grenze = ~hier[w] & gueltig_[w] & (links[w] | rechts[w] | darueber | darunter);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -26,10 +28,10 @@ bool Oeffne(Feld& feld, std::int32_t laenge, std::int32_t breite, int wahl, Zufa
     return true;
 }
 
-// The unreached cells of the rectangle, one bit per row in each column. Both the walk's
-// candidates and the hunt read them: the hunt looks for the first reached cell, in column order,
-// that borders an unreached one, which is where a plain cell-by-cell hunt would stop and go on
-// carving, and finds it a column at a time without testing the reached cells on the way.
+// The unreached cells of the rectangle, one bit per row in each column, for the hunt: it looks for
+// the first reached cell, in column order, that borders an unreached one, which is where a plain
+// cell-by-cell hunt would stop and go on carving, and finds it a column at a time without testing
+// the reached cells on the way.
 class Unerreicht {
 public:
     Unerreicht(std::int32_t laenge, std::int32_t breite) : laenge_(laenge), breite_(breite)
@@ -41,16 +43,6 @@ public:
     void Erreicht(std::int32_t zeile, std::int32_t spalte)
     {
         spalten_[static_cast<std::size_t>(spalte)][Wort(zeile)] &= ~Bit(zeile);
-    }
-
-    // Bit d is set when the neighbour in direction d (0 up, 1 right, 2 down, 3 left) lies inside
-    // the rectangle and is unreached. Rows 0 and laenge + 1, columns 0 and breite + 1 hold no
-    // bits, so the border needs no test of its own.
-    unsigned Nachbarn(std::int32_t zeile, std::int32_t spalte) const
-    {
-        const auto s = static_cast<std::size_t>(spalte);
-        return Gesetzt(s, zeile - 1) | Gesetzt(s + 1, zeile) << 1 | Gesetzt(s, zeile + 1) << 2
-               | Gesetzt(s - 1, zeile) << 3;
     }
 
     // Moves to the next cell after (zeile, spalte) in column order, wrapping from the last
@@ -79,12 +71,8 @@ private:
     static unsigned Stelle(std::int32_t zeile) { return static_cast<std::uint32_t>(zeile) % 64u; }
     static std::uint64_t Bit(std::int32_t zeile) { return std::uint64_t{1} << Stelle(zeile); }
 
-    unsigned Gesetzt(std::size_t spalte, std::int32_t zeile) const
-    {
-        return static_cast<unsigned>(spalten_[spalte][Wort(zeile)] >> Stelle(zeile)) & 1u;
-    }
-
-    // The bits of rows 1 to laenge in word w.
+    // The bits of rows 1 to laenge in word w. Rows 0 and laenge + 1, columns 0 and breite + 1 hold
+    // no bits, so the border needs no test of its own.
     std::uint64_t Gueltig(std::size_t w) const
     {
         std::uint64_t bits = 0;
@@ -103,7 +91,8 @@ private:
         const Maske& links = spalten_[static_cast<std::size_t>(spalte) - 1];
         const Maske& hier = spalten_[static_cast<std::size_t>(spalte)];
         const Maske& rechts = spalten_[static_cast<std::size_t>(spalte) + 1];
-        for (std::size_t w = Wort(ab); w < Woerter; ++w) {
+        // No word after the last row's holds a cell of the rectangle.
+        for (std::size_t w = Wort(ab); w <= Wort(laenge_); ++w) {
             const std::uint64_t darueber = (hier[w] << 1) | (w > 0 ? hier[w - 1] >> 63 : 0);
             const std::uint64_t darunter = (hier[w] >> 1) | (w + 1 < Woerter ? hier[w + 1] << 63 : 0);
             std::uint64_t grenze = ~hier[w] & gueltig_[w] & (links[w] | rechts[w] | darueber | darunter);
@@ -121,34 +110,88 @@ private:
     std::array<Maske, Feld::MaxSpalten + 2> spalten_{};
 };
 
-// A carve in one direction: the side bit it opens, the bit the neighbour opens back, the step.
+// The walk's candidates: for each cell of the rectangle the sides whose neighbour lies inside and is
+// unreached. The walk's next draw waits for them, so they are one load away, not four loads and
+// shifts out of Unerreicht's columns. Stored row by row with an empty border, so a step is one
+// added offset and the border needs no test of its own.
+class Kandidatenfeld {
+public:
+    static constexpr std::int32_t Zeilenlaenge = Feld::MaxSpalten + 2;
+
+    Kandidatenfeld(std::int32_t laenge, std::int32_t breite)
+    {
+        // A row inside the rectangle; the first and the last row lack the side out of it.
+        std::array<std::uint8_t, Zeilenlaenge> innen{};
+        for (std::int32_t s = 1; s <= breite; ++s)
+            innen[static_cast<std::size_t>(s)] =
+                static_cast<std::uint8_t>(Oben | Unten | (s < breite ? Rechts : 0) | (s > 1 ? Links : 0));
+        const auto n = static_cast<std::size_t>(breite) + 2;
+        std::fill_n(&zellen_[Index(0, 0)], n, std::uint8_t{0});
+        std::fill_n(&zellen_[Index(laenge + 1, 0)], n, std::uint8_t{0});
+        for (std::int32_t z = 1; z <= laenge; ++z) {
+            const auto hinaus = static_cast<unsigned>((z == 1 ? Oben : 0) | (z == laenge ? Unten : 0));
+            for (std::size_t s = 0; s < n; ++s)
+                zellen_[Index(z, 0) + s] = static_cast<std::uint8_t>(innen[s] & ~hinaus);
+        }
+    }
+
+    static std::size_t Index(std::int32_t zeile, std::int32_t spalte)
+    {
+        return static_cast<std::size_t>(zeile) * Zeilenlaenge + static_cast<std::size_t>(spalte);
+    }
+
+    // Bit d is set when the neighbour in direction d (0 up, 1 right, 2 down, 3 left) lies inside the
+    // rectangle and is unreached: the side bits of Richtungen.
+    unsigned Kandidaten(std::size_t i) const { return zellen_[i]; }
+
+    // Cell i is reached: no neighbour may carve into it any more.
+    void Erreicht(std::size_t i)
+    {
+        zellen_[i - Zeilenlaenge] &= static_cast<std::uint8_t>(~Unten);
+        zellen_[i + 1] &= static_cast<std::uint8_t>(~Links);
+        zellen_[i + Zeilenlaenge] &= static_cast<std::uint8_t>(~Oben);
+        zellen_[i - 1] &= static_cast<std::uint8_t>(~Rechts);
+    }
+
+private:
+    // Rows 0 to laenge + 1 and columns 0 to breite + 1 are written before the walk reads them.
+    std::array<std::uint8_t, (Feld::MaxZeilen + 2) * Zeilenlaenge> zellen_;
+};
+
+// A carve in one direction: the step of the index into the Kandidatenfeld, the steps of row and
+// column, the side bit it opens and the bit the neighbour opens back. Eight bytes, so the walk,
+// whose next step waits for it, finds it with one scaled index.
 struct Schnitt {
+    std::int32_t schritt = 0;
+    std::int8_t zeilenSchritt = 0;
+    std::int8_t spaltenSchritt = 0;
     std::uint8_t bit = 0;
     std::uint8_t gegenbit = 0;
-    std::int32_t zeilenSchritt = 0;
-    std::int32_t spaltenSchritt = 0;
 };
 
-// For each set of candidate directions, how many there are and their carves in the order the
-// directions are tested. Everything a carve needs is in one entry: the walk's next step waits
-// for it, so every table lookup saved shortens the walk.
-struct Kandidaten {
-    int anzahl = 0;
-    std::array<Schnitt, 4> schnitt{};
-};
-
-constexpr std::array<Kandidaten, 16> KandidatenListe = [] {
-    std::array<Kandidaten, 16> liste{};
+// For each set of candidate directions, their carves in the order the directions are tested, and
+// how many there are.
+constexpr std::array<std::array<Schnitt, 4>, 16> KandidatenListe = [] {
+    std::array<std::array<Schnitt, 4>, 16> liste{};
     for (unsigned maske = 0; maske < 16; ++maske) {
+        std::size_t n = 0;
         for (std::size_t d = 0; d < 4; ++d) {
             if ((maske & (1u << d)) == 0)
                 continue;
             const Richtung& r = Richtungen[d];
-            liste[maske].schnitt[static_cast<std::size_t>(liste[maske].anzahl++)] = {
-                r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit, r.zeilenSchritt, r.spaltenSchritt};
+            liste[maske][n++] = {r.zeilenSchritt * Kandidatenfeld::Zeilenlaenge + r.spaltenSchritt,
+                                 static_cast<std::int8_t>(r.zeilenSchritt), static_cast<std::int8_t>(r.spaltenSchritt),
+                                 r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit};
         }
     }
     return liste;
+}();
+
+constexpr std::array<int, 16> KandidatenAnzahl = [] {
+    std::array<int, 16> anzahl{};
+    for (unsigned maske = 0; maske < 16; ++maske)
+        anzahl[maske] = std::popcount(maske);
+    return anzahl;
 }();
 
 } // namespace
@@ -170,24 +213,34 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int ein
     // and nothing looks at it as a neighbour before that.
     Unerreicht unerreicht(laenge, breite);
     unerreicht.Erreicht(r, c);
+    Kandidatenfeld kandidatenfeld(laenge, breite);
+    std::size_t i = Kandidatenfeld::Index(r, c);
+    kandidatenfeld.Erreicht(i);
+    // The sides of the current cell, written once when the walk leaves it or gets stuck there.
+    std::uint8_t wert = 0;
 
     const std::int32_t zellen = Mal(laenge, breite);
     for (std::int32_t zuSchnitzen = zellen - 1; zuSchnitzen > 0;) {
-        const unsigned kandidaten = unerreicht.Nachbarn(r, c);
+        const unsigned kandidaten = kandidatenfeld.Kandidaten(i);
         if (kandidaten == 0) {
+            feld.feld(r, c) = wert;
             unerreicht.Jage(r, c);
+            i = Kandidatenfeld::Index(r, c);
+            wert = feld.feld(r, c);
             continue;
         }
 
-        const Kandidaten& liste = KandidatenListe[kandidaten];
-        const Schnitt& d = liste.schnitt[static_cast<std::size_t>(zufall.Zahl(liste.anzahl))];
-        feld.feld(r, c) |= d.bit;
+        const Schnitt& d = KandidatenListe[kandidaten][static_cast<std::size_t>(zufall.Zahl(KandidatenAnzahl[kandidaten]))];
+        feld.feld(r, c) = wert | d.bit;
         r += d.zeilenSchritt;
         c += d.spaltenSchritt;
-        feld.feld(r, c) |= d.gegenbit;
+        i = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + d.schritt);
+        wert = d.gegenbit;
         unerreicht.Erreicht(r, c);
+        kandidatenfeld.Erreicht(i);
         --zuSchnitzen;
     }
+    feld.feld(r, c) = wert;
 
     Oeffnung eingang{};
     if (Oeffne(feld, laenge, breite, eingangWahl, zufall, eingang)) {

@@ -11,7 +11,17 @@ Uhrzufall::Uhrzufall()
 {
 }
 
-Uhrzufall::Uhrzufall(std::uint64_t saat) : quelle_(static_cast<std::mt19937::result_type>(saat ^ (saat >> 32))) {}
+Uhrzufall::Uhrzufall(std::uint64_t saat)
+    : quelle_(static_cast<std::mt19937::result_type>(saat ^ (saat >> 32))), vorrat_(static_cast<std::uint32_t>(quelle_()))
+{
+}
+
+std::uint32_t Uhrzufall::Naechste()
+{
+    const std::uint32_t zahl = vorrat_;
+    vorrat_ = static_cast<std::uint32_t>(quelle_());
+    return zahl;
+}
 
 int Uhrzufall::Zahl(int grenze)
 {
@@ -19,12 +29,12 @@ int Uhrzufall::Zahl(int grenze)
         WirfBereichsfehler();
     // Lemire's multiply-and-reject: unbiased, and almost never needs a second draw.
     const auto n = static_cast<std::uint32_t>(grenze);
-    std::uint64_t produkt = std::uint64_t{quelle_()} * n;
+    std::uint64_t produkt = std::uint64_t{Naechste()} * n;
     auto rest = static_cast<std::uint32_t>(produkt);
     if (rest < n) {
         const std::uint32_t schwelle = (0u - n) % n;
         while (rest < schwelle) {
-            produkt = std::uint64_t{quelle_()} * n;
+            produkt = std::uint64_t{Naechste()} * n;
             rest = static_cast<std::uint32_t>(produkt);
         }
     }

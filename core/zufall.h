@@ -20,5 +20,10 @@ public:
     int Zahl(int grenze) override;
 
 private:
+    std::uint32_t Naechste();
+
     std::mt19937 quelle_;
+    // The engine's next output, computed one call ahead, so that a call waits for nothing but its
+    // bound: the generator's next bound depends on the draw before it.
+    std::uint32_t vorrat_;
 };

@@ -79,18 +79,23 @@ bool MitPlaner(Aufbau& aufbau)
     return aufbau.fehlt.isEmpty();
 }
 
-// The user's own lpoptions, in a home of the case's own, naming `ziel` as the default.
+// The user's own lpoptions naming `ziel` as the default, in a home and a server root of the
+// case's own: a user's are in ~/.cups/lpoptions, root's in the server root's lpoptions, the
+// only ones that libcups 2.4.18 and later read for root.
 void Lpoptionen(Aufbau& aufbau, const QByteArray& ziel)
 {
     aufbau.heim = std::make_unique<QTemporaryDir>();
-    QDir(aufbau.heim->path()).mkdir(QStringLiteral(".cups"));
-    QFile optionen(aufbau.heim->filePath(QStringLiteral(".cups/lpoptions")));
-    if (!optionen.open(QIODevice::WriteOnly)) {
+    const QDir heim(aufbau.heim->path());
+    heim.mkdir(QStringLiteral(".cups"));
+    heim.mkdir(QStringLiteral("etc"));
+    QFile optionen(heim.filePath(geteuid() == 0 ? QStringLiteral("etc/lpoptions") : QStringLiteral(".cups/lpoptions")));
+    const QByteArray zeile = "Default " + ziel + "\n";
+    if (!optionen.open(QIODevice::WriteOnly) || optionen.write(zeile) != zeile.size()) {
         aufbau.fehlt = QStringLiteral("cannot write lpoptions");
         return;
     }
-    optionen.write("Default " + ziel + "\n");
-    aufbau.Setze("HOME", QFile::encodeName(aufbau.heim->path()));
+    aufbau.Setze("HOME", QFile::encodeName(heim.path()));
+    aufbau.Setze("CUPS_SERVERROOT", QFile::encodeName(heim.filePath(QStringLiteral("etc"))));
 }
 
 const QString Ungueltig = QStringLiteral("Ausgewählter Drucker ist ungültig");

@@ -17,6 +17,14 @@ const QRgb Tinte = qRgb(0, 0, 0); // the labels' black, as the raster writes the
 
 QRgb Rgb(Farbe farbe) { return qRgb(farbe.rot, farbe.gruen, farbe.blau); }
 
+// c where the condition holds, else white, without a branch: which of the two it is follows
+// the maze's walls, which no branch predictor can guess.
+QRgb FarbeOderWeiss(bool bedingung, QRgb c)
+{
+    const QRgb maske = 0U - static_cast<QRgb>(bedingung);
+    return (c & maske) | (Weiss & ~maske);
+}
+
 std::int64_t Begrenzt(std::int64_t wert, std::int64_t grenze) { return std::clamp<std::int64_t>(wert, 0, grenze); }
 
 } // namespace
@@ -45,6 +53,20 @@ void Schirmbild::SetzeFaktor(double faktor)
     breite_ = ortX_.back();
     hoehe_ = ortY_.back();
     pixel_.assign(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_), Weiss);
+    RendereAlles();
+}
+
+void Schirmbild::Uebertrage()
+{
+    if (!sammeln_)
+        return;
+    sammeln_ = false;
+    RendereAlles();
+}
+
+// Every cell is written but the labels', which their own rendering fills whole.
+void Schirmbild::RendereAlles()
+{
     for (std::size_t i = 0; i < anzahlEtiketten_; ++i)
         ZeichneEtikett(etiketten_[i]);
     Zellen(0, raster_.Breite(), 0, raster_.Hoehe());
@@ -98,6 +120,41 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
     const std::int32_t* ortY = ortY_.data();
     QRgb* pixel = pixel_.data();
     const auto schritt = static_cast<std::ptrdiff_t>(breite_);
+    if (w == 1 && !etiketten) {
+        // The common case, without labels: each pixel's colour, the one below it and its
+        // position are carried on to the next pixel as its left neighbour's, so every value is
+        // read once, however the compiler must assume the device pixels to overlap them.
+        for (std::int32_t y = ya; y < ye; ++y) {
+            const QRgb* hier = raster_.Zeile(y);
+            const QRgb* darunter = y + 1 < rh ? raster_.Zeile(y + 1) : hier;
+            const std::int32_t oy0 = ortY[y];
+            const std::ptrdiff_t my = ortY[y + 1] > oy0 + w ? schritt : 0;
+            QRgb* zeile = pixel + static_cast<std::ptrdiff_t>(oy0) * schritt;
+            QRgb c = hier[xa];
+            QRgb d = darunter[xa];
+            std::int32_t ox0 = ortX[xa];
+            for (std::int32_t x = xa; x < xe; ++x) {
+                const bool letzte = x + 1 >= rb;
+                const QRgb r = letzte ? c : hier[x + 1];
+                const QRgb rd = letzte ? d : darunter[x + 1];
+                const std::int32_t ox1 = ortX[x + 1];
+                // Without branches, which the alternating cell sizes would keep mispredicting:
+                // a part the cell lacks is written onto one the cell has, which is written after.
+                const std::ptrdiff_t mx = ox1 > ox0 + 1 ? 1 : 0;
+                QRgb* p = zeile + ox0;
+                const bool gleichRechts = r == c;
+                const bool gleichUnten = d == c;
+                p[my + mx] = FarbeOderWeiss(gleichRechts & gleichUnten & (rd == c), c);
+                p[my] = FarbeOderWeiss(gleichUnten, c);
+                p[mx] = FarbeOderWeiss(gleichRechts, c);
+                p[0] = c;
+                c = r;
+                d = rd;
+                ox0 = ox1;
+            }
+        }
+        return;
+    }
     for (std::int32_t y = ya; y < ye; ++y) {
         const QRgb* hier = raster_.Zeile(y);
         // Beyond the picture's edge counts as the same colour: the last cells are whole.
@@ -115,9 +172,9 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
             const QRgb rd = letzte ? d : darunter[x + 1];
             const std::int32_t ox0 = ortX[x];
             const bool mehrX = ortX[x + 1] > ox0 + w;
-            const QRgb rechts = r == c ? c : Weiss;
-            const QRgb unten = d == c ? c : Weiss;
-            const QRgb schraeg = r == c && d == c && rd == c ? c : Weiss;
+            const QRgb rechts = FarbeOderWeiss(r == c, c);
+            const QRgb unten = FarbeOderWeiss(d == c, c);
+            const QRgb schraeg = FarbeOderWeiss((r == c) & (d == c) & (rd == c), c);
             QRgb* p = zeile + ox0;
             if (w == 1) {
                 // Without branches, which the alternating cell sizes would keep mispredicting:
@@ -179,8 +236,8 @@ void Schirmbild::Unterkanten(std::int64_t x0, std::int64_t x1, std::int64_t y)
         const std::int32_t ox0 = ortX[x];
         QRgb* p = zeile + ox0;
         // The corner pixel first, onto the cell's first where it has none (see Zellen).
-        p[ortX[x + 1] > ox0 + w ? w : 0] = r == c && d == c && rd == c ? c : Weiss;
-        const QRgb unten = d == c ? c : Weiss;
+        p[ortX[x + 1] > ox0 + w ? w : 0] = FarbeOderWeiss((r == c) & (d == c) & (rd == c), c);
+        const QRgb unten = FarbeOderWeiss(d == c, c);
         for (std::int32_t i = 0; i < w; ++i)
             p[i] = unten;
     }
@@ -216,8 +273,8 @@ void Schirmbild::Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1)
         const std::int32_t oy0 = ortY_[static_cast<std::size_t>(y)];
         QRgb* p = pixel_.data() + static_cast<std::ptrdiff_t>(oy0) * breite_ + oxw;
         p[ortY_[static_cast<std::size_t>(y) + 1] > oy0 + w ? static_cast<std::ptrdiff_t>(w) * breite_ : 0] =
-            r == c && d == c && rd == c ? c : Weiss;
-        const QRgb rechts = r == c ? c : Weiss;
+            FarbeOderWeiss((r == c) & (d == c) & (rd == c), c);
+        const QRgb rechts = FarbeOderWeiss(r == c, c);
         for (std::int32_t i = 0; i < w; ++i, p += breite_)
             *p = rechts;
     }
@@ -226,6 +283,8 @@ void Schirmbild::Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1)
 void Schirmbild::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     raster_.Linie(x1, y1, x2, y2);
+    if (sammeln_)
+        return;
     if (x1 != x2 && y1 != y2) {
         // Never drawn by the program: the cells of the pixels it may have covered, and those
         // left of and above them, which reach into theirs.
@@ -291,6 +350,8 @@ void Schirmbild::FuelleRechteck(std::int32_t links, std::int32_t oben, std::int3
     if (l >= r || o >= u)
         return;
     Vergiss(QRect(l, o, r - l, u - o));
+    if (sammeln_)
+        return;
 
     // Inside, every cell is whole in the brush colour; the cells on the edge depend on what
     // lies beyond it.
@@ -305,6 +366,8 @@ void Schirmbild::FuelleRechteck(std::int32_t links, std::int32_t oben, std::int3
 void Schirmbild::SetzePixel(std::int32_t x, std::int32_t y, Farbe farbe)
 {
     raster_.SetzePixel(x, y, farbe);
+    if (sammeln_)
+        return;
     Zellen(std::int64_t{x} - 1, std::int64_t{x} + 1, std::int64_t{y} - 1, std::int64_t{y} + 1);
 }
 
@@ -320,6 +383,8 @@ void Schirmbild::SchreibeText(std::int32_t x, std::int32_t y, std::string_view t
         Vergiss(etiketten_[0].kasten);
     Etikett& neu = etiketten_[anzahlEtiketten_++];
     neu = {kasten, x, y, Rgb(raster_.Pinsel()), std::string(text)};
+    if (sammeln_)
+        return;
     ZeichneEtikett(neu);
     Zellen(kasten.left() - 1, kasten.right() + 1, kasten.top() - 1, kasten.bottom() + 1);
 }
@@ -338,6 +403,8 @@ void Schirmbild::Vergiss(const QRect& bereich)
             etiketten_[behalten++] = etiketten_[i];
     }
     anzahlEtiketten_ = behalten;
+    if (sammeln_)
+        return;
     for (std::size_t i = 0; i < anzahlVergessen; ++i)
         Zellen(vergessen[i].left() - 1, vergessen[i].right() + 1, vergessen[i].top() - 1, vergessen[i].bottom() + 1);
 }

@@ -32,6 +32,13 @@ public:
     QImage Bild() const;
     // Renders the raster anew at another factor, for a screen of another scale.
     void SetzeFaktor(double faktor);
+    // From here on the drawing calls reach the raster alone, until Uebertrage renders the
+    // whole picture from it at once: for a command that draws the whole picture anew, which
+    // renders quicker in one pass than call by call.
+    void Sammle() { sammeln_ = true; }
+    // Renders the whole picture from the raster, where Sammle held the rendering back.
+    void Uebertrage();
+    bool Sammelt() const { return sammeln_; }
 
     std::int32_t Breite() const override { return raster_.Breite(); }
     std::int32_t Hoehe() const override { return raster_.Hoehe(); }
@@ -72,6 +79,7 @@ private:
     bool ZuEtikett(std::int32_t x, std::int32_t y, QRgb farbe) const;
     void ZeichneEtikett(const Etikett& etikett);
     void Vergiss(const QRect& bereich);
+    void RendereAlles();
     void Flaeche(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1, QRgb farbe);
     std::int64_t Ort(std::int64_t logisch) const;
 
@@ -87,4 +95,5 @@ private:
     // The labels on the picture, the oldest first; "S" and "Z" are all the program writes.
     std::array<Etikett, 8> etiketten_;
     std::size_t anzahlEtiketten_ = 0;
+    bool sammeln_ = false;
 };

@@ -35,6 +35,21 @@ Leinwand& Bildflaeche::Zeichenflaeche()
     return *raster_;
 }
 
+Leinwand& Bildflaeche::NeueZeichenflaeche()
+{
+    Leinwand& flaeche = Zeichenflaeche();
+    if (schirm_)
+        schirm_->Sammle();
+    return flaeche;
+}
+
+void Bildflaeche::Aktualisiere()
+{
+    if (schirm_)
+        schirm_->Uebertrage();
+    update();
+}
+
 // The screen's scale changes when the window moves to another screen, or the desktop's
 // setting changes. That is no repaint: the rendering is made anew from the raster once, its
 // labels from their texts, and only then shown.
@@ -88,6 +103,8 @@ void Bildflaeche::paintEvent(QPaintEvent* ereignis)
     const QPoint ursprung(qRound(ecke.x()), qRound(ecke.y()));
     const QRect flaeche = geraet.mapRect(QRectF(rect())).toAlignedRect().translated(-ursprung);
     maler.setWorldTransform(QTransform::fromTranslate(ursprung.x(), ursprung.y()) * geraet.inverted());
+    // Only where a command did not bring its drawing to the screen itself.
+    schirm_->Uebertrage();
     const QImage bild = schirm_->Bild();
     maler.drawImage(QPoint(0, 0), bild);
     // Where rounding leaves a device pixel of the area beyond the rendering: the picture's

@@ -24,6 +24,11 @@ public:
     // What the commands draw on: the raster, through the screen's rendering where there is
     // one. Brings that rendering to the screen's present scale first.
     Leinwand& Zeichenflaeche();
+    // The same for a command that draws the whole picture anew: the screen's rendering
+    // follows in one pass, at Aktualisiere.
+    Leinwand& NeueZeichenflaeche();
+    // Brings what the commands drew to the screen.
+    void Aktualisiere();
     // The rendering at the screen's resolution, while the screen scales by a fraction.
     const Schirmbild* Schirmdarstellung() const { return schirm_ ? &*schirm_ : nullptr; }
 

@@ -22,7 +22,7 @@ void TIrrgarten::MenschsucheClick()
     const Punkt start = Mittelpunkt(zustand.EingangZeile, zustand.EingangSpalte, zustand.Gang);
     mensch = {start.x, start.y, zustand.EingangZeile, zustand.EingangSpalte};
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
-    Bild->update();
+    Bild->Aktualisiere();
     BeschreibeBild({.weg = false, .mensch = true});
     SetzeGehmodus(true);
     ansage_->Sage(OrtAnsage(feld, zustand, mensch.Zeile, mensch.Spalte));

@@ -193,7 +193,8 @@ Leinwand& TIrrgarten::Zeichenflaeche()
 
 Leinwand& TIrrgarten::LeereZeichenflaeche()
 {
-    Leinwand& bild = Zeichenflaeche();
+    Zeichenflaeche();
+    Leinwand& bild = Bild->NeueZeichenflaeche();
     bild.PinselFarbe(Farben::Weiss);
     bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
     return bild;
@@ -204,10 +205,10 @@ void TIrrgarten::Befehl(const std::function<void()>& befehl)
     try {
         befehl();
     } catch (const std::exception& fehler) {
-        Bild->update();
+        Bild->Aktualisiere();
         plattform_.Fehler(this, QString::fromUtf8(fehler.what()));
     } catch (...) {
-        Bild->update();
+        Bild->Aktualisiere();
         plattform_.Fehler(this, QStringLiteral("Unbekannter Fehler"));
     }
 }

@@ -84,7 +84,8 @@ private:
     // What the commands draw on: the raster, and the screen's rendering of it where the
     // screen scales by a fraction.
     Leinwand& Zeichenflaeche();
-    // The whole picture filled white, as "Konstruiere" and "Menschsuche" start.
+    // The whole picture filled white, as "Konstruiere" and "Menschsuche" start; the screen
+    // follows what they draw on it at Bild->Aktualisiere().
     Leinwand& LeereZeichenflaeche();
     void SetzeGehmodus(bool an) { gehmodus_ = an; }
     // What is drawn on the picture besides the walls, for its accessible description.

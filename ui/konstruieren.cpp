@@ -28,7 +28,7 @@ void TIrrgarten::BaueClick()
     zustand.Breite = EditBreite->value();
     BaueIrrgarten(feld, zustand.Laenge, zustand.Breite, EingangIndex(), AusgangIndex(), zufall_, zustand);
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
-    Bild->update();
+    Bild->Aktualisiere();
 
     Wegsuche->setEnabled(true);
     Drucken->setEnabled(true);

@@ -104,6 +104,35 @@ TEST_P(Schirm, RenderingCallByCallEqualsRenderingTheWholeRaster)
     EXPECT_TRUE(schirm.Bild() == schrittweise);
 }
 
+// A command that draws the whole picture anew may hold the rendering back and have it made in
+// one pass: the screen is the same as drawn call by call, also over an earlier picture with
+// labels, and the calls after it are rendered one by one again.
+TEST_P(Schirm, ACollectedDrawingEqualsTheSameDrawnCallByCall)
+{
+    // Two mazes whose labels stand in other places.
+    const Szene szenen[] = {Irrgarten(30, 50, GetParam().gang), Irrgarten(12, 20, GetParam().gang)};
+    const Punkt mitte = Mittelpunkt(2, 2, GetParam().gang);
+    Raster einzeln;
+    Schirmbild schrittweise(einzeln, GetParam().faktor);
+    Raster gesammelt;
+    Schirmbild aufEinmal(gesammelt, GetParam().faktor);
+    Zeichne(schrittweise, szenen[1]);
+    Zeichne(aufEinmal, szenen[1]);
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        const Szene& szene = szenen[lauf];
+        Zeichne(schrittweise, szene);
+        aufEinmal.Sammle();
+        Zeichne(aufEinmal, szene);
+        EXPECT_TRUE(aufEinmal.Sammelt());
+        aufEinmal.Uebertrage();
+        EXPECT_FALSE(aufEinmal.Sammelt());
+        EXPECT_TRUE(aufEinmal.Bild() == schrittweise.Bild()) << "run " << lauf;
+        for (Schirmbild* schirm : {&schrittweise, &aufEinmal})
+            schirm->SetzePixel(mitte.x, mitte.y, Farben::Schwarz);
+        EXPECT_TRUE(aufEinmal.Bild() == schrittweise.Bild()) << "run " << lauf << ", a step after it";
+    }
+}
+
 // A new scale renders the same drawing as it would have been drawn at that scale.
 TEST_P(Schirm, AnotherScaleRendersTheSameDrawing)
 {

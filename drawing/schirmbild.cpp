@@ -130,16 +130,10 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
             const std::int32_t oy0 = ortY[y];
             const std::ptrdiff_t my = ortY[y + 1] > oy0 + w ? schritt : 0;
             QRgb* zeile = pixel + static_cast<std::ptrdiff_t>(oy0) * schritt;
-            QRgb c = hier[xa];
-            QRgb d = darunter[xa];
-            std::int32_t ox0 = ortX[xa];
-            for (std::int32_t x = xa; x < xe; ++x) {
-                const bool letzte = x + 1 >= rb;
-                const QRgb r = letzte ? c : hier[x + 1];
-                const QRgb rd = letzte ? d : darunter[x + 1];
-                const std::int32_t ox1 = ortX[x + 1];
-                // Without branches, which the alternating cell sizes would keep mispredicting:
-                // a part the cell lacks is written onto one the cell has, which is written after.
+            // Without branches, which the alternating cell sizes and the walls would keep
+            // mispredicting: a part the cell lacks is written onto one the cell has, which is
+            // written after.
+            const auto zelle = [zeile, my](std::int32_t ox0, std::int32_t ox1, QRgb c, QRgb r, QRgb d, QRgb rd) {
                 const std::ptrdiff_t mx = ox1 > ox0 + 1 ? 1 : 0;
                 QRgb* p = zeile + ox0;
                 const bool gleichRechts = r == c;
@@ -148,10 +142,23 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
                 p[my] = FarbeOderWeiss(gleichUnten, c);
                 p[mx] = FarbeOderWeiss(gleichRechts, c);
                 p[0] = c;
+            };
+            QRgb c = hier[xa];
+            QRgb d = darunter[xa];
+            std::int32_t ox0 = ortX[xa];
+            // Beyond the picture's last column counts as the same colour, as below its last row.
+            const std::int32_t vorLetzter = std::min(xe, rb - 1);
+            for (std::int32_t x = xa; x < vorLetzter; ++x) {
+                const QRgb r = hier[x + 1];
+                const QRgb rd = darunter[x + 1];
+                const std::int32_t ox1 = ortX[x + 1];
+                zelle(ox0, ox1, c, r, d, rd);
                 c = r;
                 d = rd;
                 ox0 = ox1;
             }
+            if (xe == rb)
+                zelle(ox0, ortX[rb], c, c, d, d);
         }
         return;
     }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The generator against its floor: the same number of draws from the same random source,
-// plus clearing the rectangle.
+// The generator against its floors: the same number of draws from the same random source,
+// plus clearing the rectangle; once as independent draws, once chained as the walk's are.
 #include "verhaeltnis.h"
 
 #include "core/generator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,40 @@ void BodenBaue(benchmark::State& state)
     }
 }
 
+// The walk cannot draw ahead: each bound is the candidate count of the cell that the draw before
+// it chose. Independent draws overlap, one engine refill serves many of them (and newer
+// compilers vectorise it), so this floor keeps the walk's chain and nothing else: each draw's
+// bound is read from a table of counts at the place the draw before it stepped to, a torus of
+// the maze's width, with a step table as the walk's.
+void BodenKette(benchmark::State& state)
+{
+    const auto laenge = static_cast<std::int32_t>(state.range(0));
+    const auto breite = static_cast<std::int32_t>(state.range(1));
+    const std::size_t zellen = static_cast<std::size_t>(laenge) * static_cast<std::size_t>(breite);
+    const std::size_t maske = std::bit_ceil(zellen) - 1;
+    // Counts of 1 to 4, in no order the predictor could learn, from a source of their own.
+    std::vector<std::uint8_t> anzahl(maske + 1);
+    Uhrzufall fuellung(2);
+    for (std::uint8_t& a : anzahl)
+        a = static_cast<std::uint8_t>(1 + fuellung.Zahl(4));
+    const auto b = static_cast<std::size_t>(breite);
+    const std::array<std::size_t, 4> schritte{maske + 1 - b, 1, b, maske};
+    Feld feld;
+    Uhrzufall zufall(1);
+    Zufall* quelle = &zufall;
+    benchmark::DoNotOptimize(quelle);
+    for (auto _ : state) {
+        for (std::int32_t r = 1; r <= laenge; ++r)
+            for (std::int32_t c = 1; c <= breite; ++c)
+                feld.feld(r, c) = 0;
+        std::size_t i = 0;
+        for (std::int32_t k = 0; k < laenge * breite + 4; ++k)
+            i = (i + schritte[static_cast<std::size_t>(quelle->Zahl(anzahl[i]))]) & maske;
+        benchmark::DoNotOptimize(i);
+        benchmark::DoNotOptimize(feld);
+    }
+}
+
 void Groessen(benchmark::internal::Benchmark* b)
 {
     b->Args({30, 50})->Args({52, 71})->Args({157, 213})->Args({200, 250})->Unit(benchmark::kMicrosecond);
@@ -53,8 +92,15 @@ void Groessen(benchmark::internal::Benchmark* b)
 
 BENCHMARK(Baue)->Apply(Groessen);
 BENCHMARK(BodenBaue)->Apply(Groessen);
+BENCHMARK(BodenKette)->Apply(Groessen);
 
-[[maybe_unused]] static const bool paare = MissGegen("Baue/30/50", "BodenBaue/30/50", 3)
-                                           && MissGegen("Baue/52/71", "BodenBaue/52/71", 3)
-                                           && MissGegen("Baue/157/213", "BodenBaue/157/213", 3)
-                                           && MissGegen("Baue/200/250", "BodenBaue/200/250", 3);
+// Against the chained floor: what the walk does beside its chain of draws (marking the cells it
+// reaches for the next steps and the hunt, writing the cells, the hunts) costs at most as much
+// again as the chain.
+[[maybe_unused]] static const bool paare = [] {
+    for (const char* groesse : {"30/50", "52/71", "157/213", "200/250"}) {
+        MissGegen(std::string("Baue/") + groesse, std::string("BodenBaue/") + groesse, 3);
+        MissGegen(std::string("Baue/") + groesse, std::string("BodenKette/") + groesse, 2);
+    }
+    return true;
+}();

@@ -187,12 +187,19 @@ constexpr std::array<std::array<Schnitt, 4>, 16> KandidatenListe = [] {
     return liste;
 }();
 
-constexpr std::array<int, 16> KandidatenAnzahl = [] {
-    std::array<int, 16> anzahl{};
+// How many directions a set of candidates holds: its popcount, read out of a constant a nibble per
+// set, since the walk's next draw waits for it and a shift is quicker than a load from a table.
+constexpr std::uint64_t KandidatenAnzahlen = [] {
+    std::uint64_t anzahlen = 0;
     for (unsigned maske = 0; maske < 16; ++maske)
-        anzahl[maske] = std::popcount(maske);
-    return anzahl;
+        anzahlen |= std::uint64_t{static_cast<unsigned>(std::popcount(maske))} << (4 * maske);
+    return anzahlen;
 }();
+
+int KandidatenAnzahl(unsigned kandidaten)
+{
+    return static_cast<int>((KandidatenAnzahlen >> (4 * kandidaten)) & 0xF);
+}
 
 } // namespace
 
@@ -230,7 +237,7 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int ein
             continue;
         }
 
-        const Schnitt& d = KandidatenListe[kandidaten][static_cast<std::size_t>(zufall.Zahl(KandidatenAnzahl[kandidaten]))];
+        const Schnitt& d = KandidatenListe[kandidaten][static_cast<std::size_t>(zufall.Zahl(KandidatenAnzahl(kandidaten)))];
         feld.feld(r, c) = wert | d.bit;
         r += d.zeilenSchritt;
         c += d.spaltenSchritt;

@@ -27,26 +27,35 @@ void Baue(benchmark::State& state)
     }
 }
 
-void BodenBaue(benchmark::State& state)
+// A floor: clearing the rectangle and as many draws as the generator makes, drawn through the
+// interface, as the generator draws: the compiler must not see which source it is and inline it.
+template <typename Ziehen>
+void Boden(benchmark::State& state, Ziehen ziehen)
 {
     const auto laenge = static_cast<std::int32_t>(state.range(0));
     const auto breite = static_cast<std::int32_t>(state.range(1));
     Feld feld;
     Uhrzufall zufall(1);
-    // Drawn through the interface, as the generator draws: the compiler must not see which
-    // source it is and inline it.
     Zufall* quelle = &zufall;
     benchmark::DoNotOptimize(quelle);
     for (auto _ : state) {
         for (std::int32_t r = 1; r <= laenge; ++r)
             for (std::int32_t c = 1; c <= breite; ++c)
                 feld.feld(r, c) = 0;
-        int summe = 0;
-        for (std::int32_t i = 0; i < laenge * breite + 4; ++i)
-            summe += quelle->Zahl(3);
-        benchmark::DoNotOptimize(summe);
+        auto ergebnis = ziehen(*quelle, laenge * breite + 4);
+        benchmark::DoNotOptimize(ergebnis);
         benchmark::DoNotOptimize(feld);
     }
+}
+
+void BodenBaue(benchmark::State& state)
+{
+    Boden(state, [](Zufall& quelle, std::int32_t zuege) {
+        int summe = 0;
+        for (std::int32_t k = 0; k < zuege; ++k)
+            summe += quelle.Zahl(3);
+        return summe;
+    });
 }
 
 // The walk cannot draw ahead: each bound is the candidate count of the cell that the draw before
@@ -56,31 +65,20 @@ void BodenBaue(benchmark::State& state)
 // the maze's width, with a step table as the walk's.
 void BodenKette(benchmark::State& state)
 {
-    const auto laenge = static_cast<std::int32_t>(state.range(0));
-    const auto breite = static_cast<std::int32_t>(state.range(1));
-    const std::size_t zellen = static_cast<std::size_t>(laenge) * static_cast<std::size_t>(breite);
-    const std::size_t maske = std::bit_ceil(zellen) - 1;
+    const auto breite = static_cast<std::size_t>(state.range(1));
+    const std::size_t maske = std::bit_ceil(static_cast<std::size_t>(state.range(0)) * breite) - 1;
     // Counts of 1 to 4, in no order the predictor could learn, from a source of their own.
     std::vector<std::uint8_t> anzahl(maske + 1);
     Uhrzufall fuellung(2);
     for (std::uint8_t& a : anzahl)
         a = static_cast<std::uint8_t>(1 + fuellung.Zahl(4));
-    const auto b = static_cast<std::size_t>(breite);
-    const std::array<std::size_t, 4> schritte{maske + 1 - b, 1, b, maske};
-    Feld feld;
-    Uhrzufall zufall(1);
-    Zufall* quelle = &zufall;
-    benchmark::DoNotOptimize(quelle);
-    for (auto _ : state) {
-        for (std::int32_t r = 1; r <= laenge; ++r)
-            for (std::int32_t c = 1; c <= breite; ++c)
-                feld.feld(r, c) = 0;
+    const std::array<std::size_t, 4> schritte{maske + 1 - breite, 1, breite, maske};
+    Boden(state, [&](Zufall& quelle, std::int32_t zuege) {
         std::size_t i = 0;
-        for (std::int32_t k = 0; k < laenge * breite + 4; ++k)
-            i = (i + schritte[static_cast<std::size_t>(quelle->Zahl(anzahl[i]))]) & maske;
-        benchmark::DoNotOptimize(i);
-        benchmark::DoNotOptimize(feld);
-    }
+        for (std::int32_t k = 0; k < zuege; ++k)
+            i = (i + schritte[static_cast<std::size_t>(quelle.Zahl(anzahl[i]))]) & maske;
+        return i;
+    });
 }
 
 void Groessen(benchmark::internal::Benchmark* b)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -61,6 +62,12 @@ struct Fall {
     double faktor;
     std::int32_t gang;
 };
+
+// Printed by its values: GoogleTest would otherwise print its bytes, the padding's included.
+void PrintTo(const Fall& fall, std::ostream* aus)
+{
+    *aus << fall.faktor << "x, Gang " << fall.gang;
+}
 
 class Schirm : public testing::TestWithParam<Fall> {};
 

@@ -8,8 +8,8 @@
 # for every test and removed afterwards) from a minimal tarball that mmdebstrap makes from the
 # Debian archive this machine's apt uses, with its apt settings for reaching and trusting it
 # (scripts/debian-quellen.sh; SUITE-updates and SUITE-security only where the archive has them).
-# The tarball and the downloaded packages are kept under build/debian-SUITE/ for the next run;
-# the root is brought up to date at the start of each.
+# The tarball and the downloaded packages (apart from test-in-debian.sh's) are kept under
+# build/debian-SUITE/ for the next run; the root is brought up to date at the start of each.
 #
 # Usage: scripts/autopkgtest.sh SUITE [CHANGES]
 #   CHANGES: a full build's .changes (make deb's build/quirlbahn_*_ARCH.changes, built on SUITE);
@@ -26,7 +26,10 @@ suite=${1:?usage: $0 SUITE [CHANGES]}
 changes=${2:-}
 cache=$quelle/build/debian-$suite
 tarball=$cache/autopkgtest.tar
-pakete=$cache/apt-archives
+# Not test-in-debian.sh's package cache: what apt leaves there as the root's _apt user belongs to
+# an id that autopkgtest's user namespace does not map, so apt there could neither write nor
+# remove it.
+pakete=$cache/autopkgtest-archives
 ergebnis=$cache/autopkgtest
 
 "$hier/install-deps.sh" autopkgtest

@@ -27,6 +27,22 @@ QRgb FarbeOderWeiss(bool bedingung, QRgb c)
 
 std::int64_t Begrenzt(std::int64_t wert, std::int64_t grenze) { return std::clamp<std::int64_t>(wert, 0, grenze); }
 
+// What a picture pixel's device pixels depend on: its colour and its right, lower and
+// lower-right neighbours'. Beyond the picture's edge counts as the same colour, so the last
+// cells are whole. A cell joins only a neighbour of its own colour; where it has a column or
+// row more than the line width, that part is the link, and the corner pixel joins all three.
+struct Nachbarschaft {
+    QRgb c, r, d, rd;
+
+    Nachbarschaft(const QRgb* hier, const QRgb* darunter, std::int32_t x, std::int32_t breite)
+        : c(hier[x]), r(x + 1 < breite ? hier[x + 1] : c), d(darunter[x]), rd(x + 1 < breite ? darunter[x + 1] : d)
+    {
+    }
+    QRgb Rechts() const { return FarbeOderWeiss(r == c, c); }
+    QRgb Unten() const { return FarbeOderWeiss(d == c, c); }
+    QRgb Schraeg() const { return FarbeOderWeiss((r == c) & (d == c) & (rd == c), c); }
+};
+
 } // namespace
 
 Schirmbild::Schirmbild(Raster& raster, double faktor) : raster_(raster) { SetzeFaktor(faktor); }
@@ -170,18 +186,15 @@ void Schirmbild::Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::
         const bool mehrY = ortY[y + 1] > oy0 + w;
         QRgb* zeile = pixel + static_cast<std::ptrdiff_t>(oy0) * schritt;
         for (std::int32_t x = xa; x < xe; ++x) {
-            const QRgb c = hier[x];
+            const Nachbarschaft n(hier, darunter, x, rb);
+            const QRgb c = n.c;
             if (etiketten && ZuEtikett(x, y, c))
                 continue;
-            const bool letzte = x + 1 >= rb;
-            const QRgb r = letzte ? c : hier[x + 1];
-            const QRgb d = darunter[x];
-            const QRgb rd = letzte ? d : darunter[x + 1];
             const std::int32_t ox0 = ortX[x];
             const bool mehrX = ortX[x + 1] > ox0 + w;
-            const QRgb rechts = FarbeOderWeiss(r == c, c);
-            const QRgb unten = FarbeOderWeiss(d == c, c);
-            const QRgb schraeg = FarbeOderWeiss((r == c) & (d == c) & (rd == c), c);
+            const QRgb rechts = n.Rechts();
+            const QRgb unten = n.Unten();
+            const QRgb schraeg = n.Schraeg();
             QRgb* p = zeile + ox0;
             if (w == 1) {
                 // Without branches, which the alternating cell sizes would keep mispredicting:
@@ -235,16 +248,12 @@ void Schirmbild::Unterkanten(std::int64_t x0, std::int64_t x1, std::int64_t y)
     const std::int32_t* ortX = ortX_.data();
     QRgb* zeile = pixel_.data() + static_cast<std::ptrdiff_t>(oyw) * breite_;
     for (std::int32_t x = xa; x < xe; ++x) {
-        const QRgb c = hier[x];
-        const bool letzte = x + 1 >= rb;
-        const QRgb r = letzte ? c : hier[x + 1];
-        const QRgb d = darunter[x];
-        const QRgb rd = letzte ? d : darunter[x + 1];
+        const Nachbarschaft n(hier, darunter, x, rb);
         const std::int32_t ox0 = ortX[x];
         QRgb* p = zeile + ox0;
         // The corner pixel first, onto the cell's first where it has none (see Zellen).
-        p[ortX[x + 1] > ox0 + w ? w : 0] = FarbeOderWeiss((r == c) & (d == c) & (rd == c), c);
-        const QRgb unten = FarbeOderWeiss(d == c, c);
+        p[ortX[x + 1] > ox0 + w ? w : 0] = n.Schraeg();
+        const QRgb unten = n.Unten();
         for (std::int32_t i = 0; i < w; ++i)
             p[i] = unten;
     }
@@ -269,19 +278,13 @@ void Schirmbild::Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1)
         Zellen(xx, xx + 1, ya, ye);
         return;
     }
-    const bool letzte = xx + 1 >= rb;
     for (std::int32_t y = ya; y < ye; ++y) {
         const QRgb* hier = raster_.Zeile(y);
-        const QRgb* darunter = y + 1 < rh ? raster_.Zeile(y + 1) : hier;
-        const QRgb c = hier[xx];
-        const QRgb r = letzte ? c : hier[xx + 1];
-        const QRgb d = darunter[xx];
-        const QRgb rd = letzte ? d : darunter[xx + 1];
+        const Nachbarschaft n(hier, y + 1 < rh ? raster_.Zeile(y + 1) : hier, xx, rb);
         const std::int32_t oy0 = ortY_[static_cast<std::size_t>(y)];
         QRgb* p = pixel_.data() + static_cast<std::ptrdiff_t>(oy0) * breite_ + oxw;
-        p[ortY_[static_cast<std::size_t>(y) + 1] > oy0 + w ? static_cast<std::ptrdiff_t>(w) * breite_ : 0] =
-            FarbeOderWeiss((r == c) & (d == c) & (rd == c), c);
-        const QRgb rechts = FarbeOderWeiss(r == c, c);
+        p[ortY_[static_cast<std::size_t>(y) + 1] > oy0 + w ? static_cast<std::ptrdiff_t>(w) * breite_ : 0] = n.Schraeg();
+        const QRgb rechts = n.Rechts();
         for (std::int32_t i = 0; i < w; ++i, p += breite_)
             *p = rechts;
     }

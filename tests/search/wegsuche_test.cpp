@@ -218,7 +218,7 @@ TEST(SucheWeg, RedrawsInGreenThenLabelsThenDrawsInRed)
     EXPECT_EQ(protokoll.eintraege, erwartet);
 }
 
-TEST(SucheWeg, GeneratedMazesGetTheirOneRouteInThePredictedNumberOfWalks)
+TEST(SucheWeg, GeneratedMazesGetTheirOneRouteAndItsLengthInThePredictedNumberOfWalks)
 {
     struct Groesse {
         std::int32_t laenge, breite, gang;
@@ -248,7 +248,8 @@ TEST(SucheWeg, GeneratedMazesGetTheirOneRouteInThePredictedNumberOfWalks)
                     const Feld vorher = feld;
 
                     AufzeichnendeLeinwand leinwand;
-                    const int gaenge = SucheWeg(leinwand, feld, z, ausgangWahl);
+                    std::int32_t zellen = -1;
+                    const int gaenge = SucheWeg(leinwand, feld, z, ausgangWahl, &zellen);
 
                     ASSERT_EQ(feld, vorher);
                     const Linien linien = Teile(leinwand.linien);
@@ -258,12 +259,13 @@ TEST(SucheWeg, GeneratedMazesGetTheirOneRouteInThePredictedNumberOfWalks)
                         Schild("S", oeffnung, Eingang(z), g.gang),
                         Schild("Z", Richtungen[static_cast<std::size_t>(ausgangWahl)].bit, Ausgang(z), g.gang)};
                     ASSERT_EQ(leinwand.texte, texte);
+                    // The route's length, which the window announces, is the shortest route's.
+                    const std::vector<Zelle> weg = WegDurchBreitensuche(feld, g.laenge, g.breite, Eingang(z), Ausgang(z));
+                    ASSERT_EQ(zellen, static_cast<std::int32_t>(weg.size()));
                     if (Eingang(z) == Ausgang(z)) {
                         ASSERT_EQ(gaenge, 0);
                         ASSERT_TRUE(linien.rote.empty());
                     } else {
-                        const std::vector<Zelle> weg
-                            = WegDurchBreitensuche(feld, g.laenge, g.breite, Eingang(z), Ausgang(z));
                         ASSERT_GE(weg.size(), 2u);
                         ASSERT_TRUE(GleicheLinien(linien.rote, Route(weg, g.gang)));
                         ASSERT_EQ(gaenge, ErwarteteGaenge(feld, weg, oeffnung));

@@ -122,7 +122,7 @@ void TIrrgarten::BaueSteuerelemente()
     QLabel* breite = Beschriftung(QStringLiteral("Breite"), 738, 59, this);
     QLabel* gang = Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
 
-    Bild = new Bildflaeche(this);
+    Bild = new Bildflaeche(raster_, this);
     Bild->setGeometry(13, 21, Raster::StandardBreite, Raster::StandardHoehe);
     Bild->setAccessibleName(QStringLiteral("Irrgarten"));
 
@@ -181,24 +181,6 @@ void TIrrgarten::EditGangChange()
 
 int TIrrgarten::EingangIndex() const { return eingangKnoepfe_->checkedId(); }
 int TIrrgarten::AusgangIndex() const { return ausgangKnoepfe_->checkedId(); }
-
-Leinwand& TIrrgarten::Zeichenflaeche()
-{
-    if (!raster_) {
-        raster_.emplace(Bild->width(), Bild->height());
-        Bild->Zeige(&*raster_);
-    }
-    return Bild->Zeichenflaeche();
-}
-
-Leinwand& TIrrgarten::LeereZeichenflaeche()
-{
-    Zeichenflaeche();
-    Leinwand& bild = Bild->NeueZeichenflaeche();
-    bild.PinselFarbe(Farben::Weiss);
-    bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
-    return bild;
-}
 
 void TIrrgarten::Befehl(const std::function<void()>& befehl)
 {

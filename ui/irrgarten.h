@@ -48,7 +48,10 @@ public:
     void FormKeyDown(int taste);
 
     bool Gehmodus() const { return gehmodus_; }
-    const Raster* Bildraster() const { return raster_ ? &*raster_ : nullptr; }
+    // Whether "Konstruiere" has built a maze yet.
+    bool HatIrrgarten() const { return hatIrrgarten_; }
+    // The picture, from the window's creation on.
+    const Raster* Bildraster() const { return &raster_; }
 
     // The window's state, plain fields that the commands read and write.
     Feld feld;
@@ -81,12 +84,6 @@ private:
     void BaueSteuerelemente();
     void FormCreate();
     void Befehl(const std::function<void()>& befehl);
-    // What the commands draw on: the raster, and the screen's rendering of it where the
-    // screen scales by a fraction.
-    Leinwand& Zeichenflaeche();
-    // The whole picture filled white, as "Konstruiere" and "Menschsuche" start; the screen
-    // follows what they draw on it at Bild->Aktualisiere().
-    Leinwand& LeereZeichenflaeche();
     void SetzeGehmodus(bool an) { gehmodus_ = an; }
     // What is drawn on the picture besides the walls, for its accessible description.
     struct Bildinhalt {
@@ -99,7 +96,8 @@ private:
 
     Plattform& plattform_;
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
-    std::optional<Raster> raster_;
+    Raster raster_;
+    bool hatIrrgarten_ = false;
     bool gehmodus_ = false;
     bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;

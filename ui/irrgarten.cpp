@@ -91,7 +91,7 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     setObjectName(QStringLiteral("Irrgarten"));
     setWindowTitle(QStringLiteral("Quirlbahn - Generator"));
     setWindowIcon(QIcon(QStringLiteral(":/quirlbahn.png")));
-    setFixedSize(855, 551);
+    setFixedSize(Fenstergroesse(devicePixelRatio()));
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         move(schirm->availableGeometry().center() - rect().center());
 

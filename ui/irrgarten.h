@@ -72,11 +72,19 @@ public:
     QPushButton* Drucken = nullptr;
     QPushButton* Menschsuche = nullptr;
 
+    // The window's client area as laid out, from which the printed page takes its size too.
+    static constexpr QSize Grundgroesse{855, 551};
+    // The client area on a screen of that scale: the layout's, where it is a whole number of
+    // device pixels, else a few pixels more in the window's green, up to the next size that
+    // is (856 x 552 at 125, 150 and 175 %), so that no compositor has to resample the window.
+    static QSize Fenstergroesse(double faktor);
+
     // The selected item of a side group: 0 "Oben", 1 "Rechts", 2 "Unten ", 3 "Links".
     int EingangIndex() const;
     int AusgangIndex() const;
 
 protected:
+    bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 

@@ -74,36 +74,20 @@ QImage Schirmbild::Bild() const
                   breite_ * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);
 }
 
-void Schirmbild::Geaendert(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
-{
-    const std::int32_t l = Begrenzt(x0, raster_.Breite());
-    const std::int32_t r = Begrenzt(x1, raster_.Breite());
-    const std::int32_t o = Begrenzt(y0, raster_.Hoehe());
-    const std::int32_t u = Begrenzt(y1, raster_.Hoehe());
-    if (l >= r || o >= u)
-        return;
-    if (links_ >= rechts_) {
-        links_ = l;
-        oben_ = o;
-        rechts_ = r;
-        unten_ = u;
-        return;
-    }
-    links_ = std::min(links_, l);
-    oben_ = std::min(oben_, o);
-    rechts_ = std::max(rechts_, r);
-    unten_ = std::max(unten_, u);
-}
-
 QRect Schirmbild::Rendere()
 {
-    if (links_ >= rechts_)
-        return {};
     // A cell shows its pixel and the pixels right of and below it: a changed pixel changes the
     // cells left of and above it too. A label is rendered whole or not at all.
-    QRect bereich = QRect(QPoint(links_ - 1, oben_ - 1), QPoint(rechts_ - 1, unten_ - 1))
-                    & QRect(0, 0, raster_.Breite(), raster_.Hoehe());
-    links_ = rechts_ = 0;
+    const std::int32_t l = Begrenzt(links_ - 1, raster_.Breite());
+    const std::int32_t o = Begrenzt(oben_ - 1, raster_.Hoehe());
+    const std::int32_t r = Begrenzt(rechts_, raster_.Breite());
+    const std::int32_t u = Begrenzt(unten_, raster_.Hoehe());
+    links_ = oben_ = Nichts;
+    rechts_ = unten_ = -Nichts;
+    // Nothing changed, or only beyond the picture's edge.
+    if (l >= r || o >= u)
+        return {};
+    QRect bereich(l, o, r - l, u - o);
     for (bool gewachsen = true; gewachsen;) {
         gewachsen = false;
         for (std::size_t i = 0; i < anzahlEtiketten_; ++i) {
@@ -130,6 +114,15 @@ QRect Schirmbild::Rendere()
 // counts as the same colour, so the last cells are whole.
 void Schirmbild::Zellen(const QRect& bereich)
 {
+    // The line width one, the common case, apart: its cells are written without a branch.
+    if (strich_ == 1)
+        Zellen(bereich, std::true_type{});
+    else
+        Zellen(bereich, std::false_type{});
+}
+
+template <bool Schmal> void Schirmbild::Zellen(const QRect& bereich, std::bool_constant<Schmal>)
+{
     const std::int32_t rb = raster_.Breite();
     const std::int32_t rh = raster_.Hoehe();
     const std::int32_t xa = bereich.left();
@@ -143,22 +136,12 @@ void Schirmbild::Zellen(const QRect& bereich)
         const std::int32_t oy0 = ortY_[static_cast<std::size_t>(y)];
         const bool mehrY = ortY_[static_cast<std::size_t>(y) + 1] > oy0 + w;
         QRgb* zeile = pixel_.data() + static_cast<std::ptrdiff_t>(oy0) * schritt;
-        // Each pixel's colour, the one below it and its position are carried on to the next
-        // pixel as its left neighbour's, so every value is read once, however the compiler
-        // must assume the device pixels to overlap them.
-        QRgb c = hier[xa];
-        QRgb d = darunter[xa];
-        std::int32_t ox0 = ortX[xa];
-        for (std::int32_t x = xa; x < xe; ++x) {
-            const bool letzte = x + 1 == rb;
-            const QRgb r = letzte ? c : hier[x + 1];
-            const QRgb rd = letzte ? d : darunter[x + 1];
-            const std::int32_t ox1 = ortX[x + 1];
+        const auto zelle = [zeile, mehrY, schritt, w](std::int32_t ox0, std::int32_t ox1, QRgb c, QRgb r, QRgb d, QRgb rd) {
             const QRgb rechts = FarbeOderWeiss(r == c, c);
             const QRgb unten = FarbeOderWeiss(d == c, c);
             const QRgb schraeg = FarbeOderWeiss((r == c) & (d == c) & (rd == c), c);
             QRgb* p = zeile + ox0;
-            if (w == 1) {
+            if constexpr (Schmal) {
                 // Without branches, which the alternating cell sizes would keep mispredicting:
                 // a part the cell lacks is written onto its one pixel, which is written last.
                 const std::ptrdiff_t mx = ox1 > ox0 + 1 ? 1 : 0;
@@ -182,10 +165,25 @@ void Schirmbild::Zellen(const QRect& bereich)
                         q[w] = schraeg;
                 }
             }
+        };
+        // Each pixel's colour, the one below it and its position are carried on to the next
+        // pixel as its left neighbour's, so every value is read once, however the compiler
+        // must assume the device pixels to overlap them.
+        QRgb c = hier[xa];
+        QRgb d = darunter[xa];
+        std::int32_t ox0 = ortX[xa];
+        const std::int32_t vorLetzter = std::min(xe, rb - 1);
+        for (std::int32_t x = xa; x < vorLetzter; ++x) {
+            const QRgb r = hier[x + 1];
+            const QRgb rd = darunter[x + 1];
+            const std::int32_t ox1 = ortX[x + 1];
+            zelle(ox0, ox1, c, r, d, rd);
             c = r;
             d = rd;
             ox0 = ox1;
         }
+        if (xe == rb)
+            zelle(ox0, ortX[rb], c, c, d, d);
     }
 }
 

@@ -12,9 +12,11 @@
 #include <QRect>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Each picture pixel owns the device pixels from its scaled position up to the next pixel's:
@@ -64,12 +66,20 @@ private:
         std::string text;
     };
 
-    // The pixels x0..x1-1, y0..y1-1 (clipped) changed on the raster.
-    void Geaendert(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    // The pixels x0..x1-1, y0..y1-1 changed on the raster; clipped only when rendered, since
+    // this runs for every line of a maze.
+    void Geaendert(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+    {
+        links_ = std::min(links_, x0);
+        oben_ = std::min(oben_, y0);
+        rechts_ = std::max(rechts_, x1);
+        unten_ = std::max(unten_, y1);
+    }
     // The labels within the area are the raster's pixels from now on.
     void Vergiss(const QRect& bereich);
     // Renders the cells of the pixels in the area from the raster.
     void Zellen(const QRect& bereich);
+    template <bool Schmal> void Zellen(const QRect& bereich, std::bool_constant<Schmal>);
     // The label in its box, and over it the cells of the box that are neither its ink nor its
     // ground: what was drawn across it later.
     void ZeichneEtikett(const Etikett& etikett);
@@ -84,12 +94,13 @@ private:
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;
     std::vector<QRgb> pixel_;
-    // What changed since the last rendering, in picture pixels: x from links up to rechts and
-    // y from oben up to unten, both ends excluded; empty when links >= rechts.
-    std::int32_t links_ = 0;
-    std::int32_t oben_ = 0;
-    std::int32_t rechts_ = 0;
-    std::int32_t unten_ = 0;
+    // What changed since the last rendering, in picture pixels, unclipped: x from links up to
+    // rechts and y from oben up to unten, both ends excluded; nothing at first.
+    static constexpr std::int64_t Nichts = std::int64_t{1} << 40;
+    std::int64_t links_ = Nichts;
+    std::int64_t oben_ = Nichts;
+    std::int64_t rechts_ = -Nichts;
+    std::int64_t unten_ = -Nichts;
     // The labels on the picture, the oldest first; "S" and "Z" are all the program writes.
     std::array<Etikett, 8> etiketten_;
     std::size_t anzahlEtiketten_ = 0;

@@ -45,6 +45,10 @@ void Bildflaeche::Aktualisiere()
 void Bildflaeche::Abgleichen()
 {
     const double faktor = devicePixelRatio();
+    if (faktor != faktor_) {
+        faktor_ = faktor;
+        emit Massstab(faktor);
+    }
     if (!MitSchirmbild(faktor))
         schirm_.Ruhe();
     else if (!schirm_.Rendert() || schirm_.Faktor() != faktor)
@@ -72,7 +76,7 @@ void Bildflaeche::paintEvent(QPaintEvent* ereignis)
         return;
     // Where a new scale reached the window without an event of its own.
     const double faktor = devicePixelRatio();
-    if (MitSchirmbild(faktor) ? !schirm_.Rendert() || schirm_.Faktor() != faktor : schirm_.Rendert()) {
+    if (faktor != faktor_ || (MitSchirmbild(faktor) ? !schirm_.Rendert() || schirm_.Faktor() != faktor : schirm_.Rendert())) {
         Abgleichen();
         schirm_.Rendere();
     }

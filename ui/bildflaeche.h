@@ -25,6 +25,11 @@ public:
     // The rendering at the screen's resolution, while the screen scales by a fraction.
     const Schirmbild* Schirmdarstellung() const { return schirm_.Rendert() ? &schirm_ : nullptr; }
 
+signals:
+    // The screen's scale as the picture first meets it, and each new one: the window sizes
+    // itself by it.
+    void Massstab(double faktor);
+
 protected:
     bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
@@ -35,4 +40,5 @@ private:
     Raster& raster_;
     Schirmbild schirm_;
     bool gezeigt_ = false;
+    double faktor_ = 0;
 };

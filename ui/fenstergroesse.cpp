@@ -2,7 +2,6 @@
 // The window's size on a scaled screen.
 #include "irrgarten.h"
 
-#include <QEvent>
 
 #include <cmath>
 
@@ -26,18 +25,4 @@ int GanzeGeraetepixel(int logisch, double faktor)
 QSize TIrrgarten::Fenstergroesse(double faktor)
 {
     return {GanzeGeraetepixel(Grundgroesse.width(), faktor), GanzeGeraetepixel(Grundgroesse.height(), faktor)};
-}
-
-// A window half a device pixel wider than its buffer gets a slot of the compositor's rounding,
-// into which the compositor scales the buffer, smoothing every line; a new scale reaches the
-// window as it moves to another screen or the screen's scale changes.
-bool TIrrgarten::event(QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::ScreenChangeInternal
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || ereignis->type() == QEvent::DevicePixelRatioChange
-#endif
-    )
-        setFixedSize(Fenstergroesse(devicePixelRatio()));
-    return QWidget::event(ereignis);
 }

@@ -98,6 +98,11 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     BaueSteuerelemente();
     FormCreate();
 
+    // A window half a device pixel wider than its buffer gets a slot of the compositor's
+    // rounding, into which the buffer is scaled and every line smoothed. Queued: resized while
+    // a new scale is handled, Qt's Wayland platform puts the old size back.
+    connect(Bild, &Bildflaeche::Massstab, this, [this](double faktor) { setFixedSize(Fenstergroesse(faktor)); },
+            Qt::QueuedConnection);
     connect(EditGang, &SpinFeld::Geaendert, this, [this] { Befehl([this] { EditGangChange(); }); });
     connect(Baue, &QPushButton::clicked, this, [this] { Befehl([this] { BaueClick(); }); });
     connect(Wegsuche, &QPushButton::clicked, this, [this] { Befehl([this] { WegsucheClick(); }); });

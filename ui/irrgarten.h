@@ -84,7 +84,6 @@ public:
     int AusgangIndex() const;
 
 protected:
-    bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 

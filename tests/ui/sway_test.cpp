@@ -166,7 +166,9 @@ protected:
                    && (fenster->Bild->Schirmdarstellung() != nullptr) == bruch;
         }, 10000);
         ASSERT_TRUE(angekommen) << "the window at " << faktor << ": factor " << fenster->devicePixelRatio() << ", "
-                                << fenster->width() << " x " << fenster->height();
+                                << fenster->width() << " x " << fenster->height() << ", fixed at "
+                                << fenster->minimumWidth() << " x " << fenster->minimumHeight() << ", rendering "
+                                << (fenster->Bild->Schirmdarstellung() ? "made" : "none");
     }
 
     // The window's client area as the compositor shows it, found where it should be.
@@ -187,6 +189,10 @@ protected:
         }, 3000);
         if (!ort) {
             const QRect bereich = QRect(ecke, soll.size()) & foto.rect();
+            if (const QString ablage = qEnvironmentVariable("QUIRLBAHN_SWAY_ABLAGE"); !ablage.isEmpty()) {
+                foto.save(ablage + QStringLiteral("/foto.png"));
+                soll.save(ablage + QStringLiteral("/soll.png"));
+            }
             ADD_FAILURE() << "the compositor does not show the window's rendering near (" << ecke.x() << ", " << ecke.y()
                           << "); " << FremdePixel(foto, bereich) << " pixels there in colours of no line";
             return foto.copy(QRect(ecke, soll.size()));
@@ -261,10 +267,13 @@ TEST(UnterSwayHinUndZurueck, TheLabelsSurviveAWholeFactor)
                    && platz->ausgabe == ausgabe;
         }, 10000);
         ASSERT_TRUE(angekommen) << "the window at " << faktor << " on " << ausgabe.toStdString() << ": factor "
-                                << fenster.devicePixelRatio();
+                                << fenster.devicePixelRatio() << ", " << fenster.width() << " x " << fenster.height()
+                                << ", on " << (Fensterplatz() ? Fensterplatz()->ausgabe.toStdString() : "no output");
     };
     Befiehl(QStringLiteral("output %1 scale 1.5").arg(Ausgabe));
     warte(1.5, Ausgabe);
+    // In the output's corner, where the window fits it at 200 % too.
+    Befiehl(QStringLiteral("[pid=%1] move absolute position 0 0").arg(QCoreApplication::applicationPid()));
     fenster.BaueClick();
     fenster.WegsucheClick();
     fenster.Baue->setFocus();
@@ -301,10 +310,16 @@ TEST(UnterSwayHinUndZurueck, TheLabelsSurviveAWholeFactor)
             ASSERT_TRUE(platz);
             const QPoint ecke = (platz->rect.topLeft() - Ursprung(Ausgabe) + fenster.Bild->pos()) * s;
             QImage foto;
-            EXPECT_TRUE(QTest::qWaitFor([&] {
+            const bool gezeigt = QTest::qWaitFor([&] {
                 foto = Schirmfoto();
                 return Fundort(foto, bloecke, ecke).has_value();
-            }, 3000)) << "the compositor shows the picture as blocks at " << weg.faktor;
+            }, 3000);
+            if (const QString ablage = qEnvironmentVariable("QUIRLBAHN_SWAY_ABLAGE"); !gezeigt && !ablage.isEmpty()) {
+                foto.save(ablage + QStringLiteral("/foto.png"));
+                bloecke.save(ablage + QStringLiteral("/soll.png"));
+            }
+            EXPECT_TRUE(gezeigt) << "the compositor shows the picture as blocks at " << weg.faktor << " near (" << ecke.x()
+                                 << ", " << ecke.y() << ")";
         }
         Befiehl(weg.zurueck);
         warte(1.5, Ausgabe);

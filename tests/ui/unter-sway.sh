@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as a native Wayland client of a sway of its own, and stops sway after:
 # headless (no display, no input devices needed, also as root under CI), with two outputs of
-# 1920 x 1200 side by side, HEADLESS-1 and HEADLESS-2 at 100 %, no Xwayland, every window
+# 1890 x 1260 side by side, HEADLESS-1 and HEADLESS-2 at 100 %, a whole number of logical pixels
+# at 125, 150 and 175 % (grim would scale a screenshot to the logical size rounded), no Xwayland, every window
 # floating and without borders, so that a window's client area stands where the test moves
 # it. The program reaches sway through swaymsg (SWAYSOCK) and reads the outputs with grim.
 # Exits 77 (skipped) where it cannot mean anything: sway before 1.9 (Debian 12 has 1.7) has no
@@ -46,8 +47,8 @@ trap aufraeumen EXIT
 
 cat >"$laufzeit/config" <<'CONFIG'
 xwayland disable
-output HEADLESS-1 resolution 1920x1200 position 0 0 scale 1
-output HEADLESS-2 resolution 1920x1200 position 1920 0 scale 1
+output HEADLESS-1 resolution 1890x1260 position 0 0 scale 1
+output HEADLESS-2 resolution 1890x1260 position 4000 0 scale 1
 focus output HEADLESS-1
 default_border none
 default_floating_border none

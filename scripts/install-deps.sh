@@ -28,7 +28,7 @@ esac
 # The window on a compositor with fractional scaling (tests/ui/unter-sway.sh): sway 1.9 and
 # later, from Debian 13 on; Debian 12's sway 1.7 has none, and the test skips there.
 if [ "$ziel" = test ] && [ "$(. /etc/os-release && echo "${VERSION_ID:-99}" | cut -d. -f1)" -ge 13 ]; then
-    pakete+=(sway grim wtype)
+    pakete+=(sway grim)
 fi
 
 fehlend=()

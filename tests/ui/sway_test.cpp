@@ -5,7 +5,8 @@
 // pixel as the window rendered it, at 16 positions for each of 125, 150 and 175 %; a window
 // that is no whole number of device pixels would be scaled into sway's slot and smoothed. And
 // the picture, labels included, after the scale goes through a whole factor and back: by the
-// output's own scale and by moving to the other output.
+// output's own scale and by moving to the other output. QUIRLBAHN_SWAY_ABLAGE names a folder
+// for the screenshot and the picture expected in it, where the one is not found in the other.
 #include "aufzeichnende_plattform.h"
 
 #include "ui/bildflaeche.h"

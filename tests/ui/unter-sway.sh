@@ -19,7 +19,7 @@ if [ -n "${QUIRLBAHN_LAUF:-}" ] && [ "$QUIRLBAHN_LAUF" != wayland ]; then
 fi
 for programm in sway swaymsg grim; do
     if ! command -v "$programm" >/dev/null 2>&1; then
-        echo "No $programm (scripts/install-deps.sh test installs sway, grim and wtype where the release's sway scales by fractions)."
+        echo "No $programm (scripts/install-deps.sh test installs sway and grim where the release's sway scales by fractions)."
         exit 77
     fi
 done

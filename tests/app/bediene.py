@@ -32,6 +32,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 LESER = os.path.join(HIER, "..", "ui", "atspi_leser.py")
+sys.path.insert(0, os.path.dirname(LESER))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from atspi_leser import alle  # noqa: E402  the reader's walk over a window's objects
 TITEL = "Quirlbahn - Generator"
 ZEILEN, SPALTEN = 6, 8
 GRUEN, ROT = (0, 128, 0), (255, 0, 0)
@@ -62,14 +65,6 @@ def warte(bedingung, sekunden, grund):
             return ergebnis
         pumpe(0.05)
     scheitere(grund)
-
-
-def alle(obj):
-    yield obj
-    for i in range(obj.get_child_count()):
-        kind = obj.get_child_at_index(i)
-        if kind is not None:
-            yield from alle(kind)
 
 
 def finde(wurzel, rolle, name):

@@ -75,7 +75,7 @@ def finde(wurzel, rolle, name):
 
 
 def druecke(knopf):
-    namen = [knopf.get_action_name(i) for i in range(knopf.get_n_actions())]  # noqa: the others differ by release
+    namen = [knopf.get_action_name(i) for i in range(knopf.get_n_actions())]
     knopf.do_action(namen.index("Press") if "Press" in namen else 0)
 
 

@@ -70,7 +70,8 @@ if git -C "$wurzel" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     tar -C "$aus" -xf "$orig"
     git_im_baum -c tar.umask=0022 archive --format=tar "$stand" -- debian | tar -C "$quelle" -xf -
 else
-    tar -C "$wurzel" --exclude=./build --exclude=./.git --exclude=./debian \
+    tar -C "$wurzel" --sort=name --owner=0 --group=0 --numeric-owner \
+        --exclude=./build --exclude=./.git --exclude=./debian \
         --transform="s|^\.|$name-$upstream|" -cf - . | packe >"$orig"
     tar -C "$aus" -xf "$orig"
     tar -C "$wurzel" -cf - debian | tar -C "$quelle" -xf -

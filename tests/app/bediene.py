@@ -58,13 +58,14 @@ def pumpe(sekunden):
 
 
 def warte(bedingung, sekunden, grund):
+    """bedingung's first true result within the time; else fails with grund (or its result)."""
     ende = time.monotonic() + sekunden
     while time.monotonic() < ende:
         ergebnis = bedingung()
         if ergebnis:
             return ergebnis
         pumpe(0.05)
-    scheitere(grund)
+    scheitere(grund() if callable(grund) else grund)
 
 
 def finde(wurzel, rolle, name):
@@ -189,13 +190,16 @@ def pruefe(programm, pdf_ordner):
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == programm.pid:
-                return app
+            try:
+                if app is not None and app.get_process_id() == programm.pid:
+                    return app
+            except GLib.Error:
+                pass  # an application that has just left the bus
         return None
 
     warte(anwendung, 30, "no application with the program's process id on the accessibility bus")
-    # Its first registration on the bus may be replaced by a second one, which makes what was
-    # found through the first defunct: once the window is up, it is looked up anew.
+    # What is found while the window is still coming up can turn defunct (the calls on it then
+    # fail with "Process is defunct"): once the window is up, the program is looked up anew.
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(programm.pid), "--name", "^%s$" % TITEL],
                    check=True, capture_output=True, timeout=30)
     pumpe(1)
@@ -209,7 +213,7 @@ def pruefe(programm, pdf_ordner):
             objekte[name] = objekte.get(name) or finde(app, rolle, name)
         return all(objekte.values())
 
-    warte(bedienelemente, 20, "the window lacks one of its fields or buttons: %s" %
+    warte(bedienelemente, 20, lambda: "the window lacks one of its fields or buttons: %s" %
           [name for name, obj in objekte.items() if obj is None])
     fenster_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(programm.pid),
                                  "--name", "^%s$" % TITEL], check=True, capture_output=True,

@@ -21,7 +21,7 @@ aufraeumen() {
     rm -rf "$tmp"
 }
 trap aufraeumen EXIT
-# shellcheck source=../../scripts/abgeschirmt.sh
+# shellcheck source=scripts/abgeschirmt.sh source-path=SCRIPTDIR/../..
 . "$quelle/scripts/abgeschirmt.sh"
 abschirmen "$tmp/eigen"
 # The print queue's filters run as the lp user and must reach its spool below.

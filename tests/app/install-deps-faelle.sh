@@ -26,6 +26,7 @@ cat >"$tmp/bin/dpkg-query" <<'STANDIN'
 for paket; do :; done
 if [ "$paket" = cmake ]; then cat "$(dirname "$0")/../zustand"; else printf installed; fi
 STANDIN
+# shellcheck disable=SC2016 # the stand-ins expand their own arguments
 for befehl in apt-get apt-cache; do
     printf '#!/bin/sh\necho "%s $*" >>"$(dirname "$0")/../aufrufe"\n' "$befehl" >"$tmp/bin/$befehl"
 done

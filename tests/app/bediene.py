@@ -68,11 +68,20 @@ def warte(bedingung, sekunden, grund):
     scheitere(grund() if callable(grund) else grund)
 
 
-def finde(wurzel, rolle, name):
-    for obj in alle(wurzel):
-        if obj.get_role() == rolle and obj.get_name() == name:
-            return obj
+def finde(wurzel, bedingung):
+    """The first object below wurzel that meets bedingung; None also where the window changes
+    while it is searched (an object that goes away meanwhile, as a closing box's)."""
+    try:
+        for obj in alle(wurzel):
+            if bedingung(obj):
+                return obj
+    except GLib.Error:
+        pass
     return None
+
+
+def rolle_und_name(rolle, name):
+    return lambda obj: obj.get_role() == rolle and obj.get_name() == name
 
 
 def druecke(knopf):
@@ -210,7 +219,7 @@ def pruefe(programm, pdf_ordner):
         for rolle, name in ((Atspi.Role.SPIN_BUTTON, "Länge"), (Atspi.Role.SPIN_BUTTON, "Breite"),
                             (Atspi.Role.PUSH_BUTTON, "Konstruiere"), (Atspi.Role.PUSH_BUTTON, "Wegsuche"),
                             (Atspi.Role.PUSH_BUTTON, "Menschsuche"), (Atspi.Role.PUSH_BUTTON, "Drucken")):
-            objekte[name] = objekte.get(name) or finde(app, rolle, name)
+            objekte[name] = objekte.get(name) or finde(app, rolle_und_name(rolle, name))
         return all(objekte.values())
 
     warte(bedienelemente, 20, lambda: "the window lacks one of its fields or buttons: %s" %
@@ -261,8 +270,7 @@ def pruefe(programm, pdf_ordner):
     seite, nummer = gebaut.group(5), int(gebaut.group(6))
     ausgang = {"oben": (1, nummer), "unten": (ZEILEN, nummer), "links": (nummer, 1), "rechts": (nummer, SPALTEN)}[seite]
 
-    bild = finde(app, Atspi.Role.UNKNOWN, "Irrgarten") or next(
-        (obj for obj in alle(app) if obj.get_name() == "Irrgarten"), None)
+    bild = finde(app, lambda obj: obj.get_name() == "Irrgarten")
     if bild is None:
         scheitere("no picture named Irrgarten in the window")
 
@@ -324,24 +332,29 @@ def pruefe(programm, pdf_ordner):
     if angekommen["wegzellen"] != weg:
         scheitere("the player's way has %d cells, the route %d" % (angekommen["wegzellen"], weg))
 
+    text = "Prima, du hast das Ziel erreicht!"
+
     def glueckwunsch():
-        for obj in alle(app):
-            if obj.get_name() == "Prima, du hast das Ziel erreicht!" or (
-                    obj.get_role() == Atspi.Role.LABEL and "Prima, du hast das Ziel erreicht!" in (obj.get_name() or "")):
-                return obj
-        return None
+        return finde(app, lambda obj: obj.get_name() == text)
+
+    def geschlossen():
+        # Searched to its end without a change meanwhile, and without the text.
+        try:
+            return not any(obj.get_name() == text for obj in alle(app))
+        except GLib.Error:
+            return False
 
     glueckwunsch_text = warte(glueckwunsch, 20, "no congratulation on the exit")
     box = glueckwunsch_text
     while box is not None and box.get_role() not in (Atspi.Role.DIALOG, Atspi.Role.ALERT, Atspi.Role.FRAME,
                                                       Atspi.Role.WINDOW):
         box = box.get_parent()
-    ok = next((obj for obj in alle(box) if obj.get_role() == Atspi.Role.PUSH_BUTTON), None) if box else None
+    ok = finde(box, lambda obj: obj.get_role() == Atspi.Role.PUSH_BUTTON) if box else None
     if ok is None:
         scheitere("the congratulation has no button")
     print("the program congratulates: \"%s\"; pressing \"%s\"" % (glueckwunsch_text.get_name(), ok.get_name()))
     druecke(ok)
-    warte(lambda: glueckwunsch() is None, 20, "the congratulation did not close")
+    warte(geschlossen, 20, "the congratulation did not close")
 
     schritt("Drucken on the default printer")
     vorher = set(os.listdir(pdf_ordner))

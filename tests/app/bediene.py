@@ -24,6 +24,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
@@ -85,7 +86,10 @@ def rolle_und_name(rolle, name):
 
 
 def druecke(knopf):
-    namen = [knopf.get_action_name(i) for i in range(knopf.get_n_actions())]
+    # get_action_name is the one name of the call on every release, deprecated on the newer.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        namen = [knopf.get_action_name(i) for i in range(knopf.get_n_actions())]
     knopf.do_action(namen.index("Press") if "Press" in namen else 0)
 
 

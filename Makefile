@@ -61,8 +61,9 @@ bench:
 	@$(call configure_and_build,bench)
 	@scripts/run-bench.sh $(BENCH_BUILD)
 
-# dpkg-buildpackage in a copy of the tree under build/, which writes the source package and
-# build/quirlbahn_*.deb there.
+# dpkg-buildpackage (3.0 (quilt)) of the upstream tarball that scripts/build-deb.sh makes with
+# git archive, with debian/ beside it: the source package and build/quirlbahn_*.deb in build/,
+# as many jobs as DEB_BUILD_OPTIONS=parallel=N says.
 deb:
 	@scripts/install-deps.sh deb
 	@scripts/build-deb.sh build

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,8 +51,12 @@ Ende LaufeAmTerminal(int haupt, int untergeordnet, bool hintergrund, const QByte
     // Everything the child needs is made before the fork: a threaded process may only call
     // async-signal-safe functions after it.
     std::vector<std::string> umgebung;
-    for (char** e = environ; *e; ++e)
-        umgebung.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view eintrag(*e);
+        if (!eintrag.starts_with("CUPS_SERVER=") && !eintrag.starts_with("PRINTER=") && !eintrag.starts_with("LPDEST=")
+            && !eintrag.starts_with("QT_QPA_PLATFORM="))
+            umgebung.emplace_back(eintrag);
+    }
     umgebung.push_back("PRINTER=" + Passwortschlange.toStdString());
     umgebung.push_back("QT_QPA_PLATFORM=offscreen");
     // On the loopback port, where the scheduler asks even root for a password.

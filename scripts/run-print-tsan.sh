@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The print tests under ThreadSanitizer: builds build/tsan (the program and the print tests,
+# with -fsanitize=thread instead of the test build's AddressSanitizer) and runs the print
+# tests there as scripts/run-tests.sh runs them, with their schedulers and X server. Races that
+# ThreadSanitizer finds inside the libraries the program uses (Qt, GLib, D-Bus, xcb, libcups),
+# which are not built with it, are suppressed by tests/druck/tsan.supp, each with its reason;
+# any other report fails the test that caused it (ThreadSanitizer's exit status 66).
+# Usage: scripts/run-print-tsan.sh [CTEST_ARGUMENTS...]
+set -euo pipefail
+
+hier=$(cd "$(dirname "$0")" && pwd)
+wurzel=$(cd "$hier/.." && pwd)
+build=$wurzel/build/tsan
+[ -f "$build/build.ninja" ] ||
+    cmake -S "$wurzel" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLBAHN_TSAN=ON
+cmake --build "$build" --target quirlbahn test_druck test_druck_ohne_standarddrucker quirlbahn_druck_am_terminal
+
+export TSAN_OPTIONS="suppressions=$wurzel/tests/druck/tsan.supp:exitcode=66:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+[ $# -gt 0 ] || set -- -R '^(DruckerTest|StauTest|Stau/|Endsignal/|Weg/|Grund/|Zwischenfall/|Terminal/|FensterTest\.(Drucken|APrinter|WithoutADefault)|Systempapier|Papier)'
+exec "$hier/run-tests.sh" "$build" "$@"

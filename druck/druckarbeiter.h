@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worker of one print, on a thread of its own: everything that speaks to CUPS. It renders
 // the page once it knows the sheet, hands it over, and where the hand-over ends without the
-// scheduler's last word, settles the job's fate (nachsorge.h). It keeps its state to itself
-// and reports only by its signals, to be connected queued; what it is told is only to stop.
+// scheduler's last word, settles the job's fate (nachsorge.h). The object lives on the
+// window's thread, where its connections are made and it is deleted; Arbeite() runs on the
+// print's thread, which alone touches its state and reports only by its signals, to be
+// connected queued. What it is told is only to stop.
 #pragma once
 
 #include "auftragsspur.h"

@@ -28,11 +28,23 @@ std::vector<Druckauftrag*>& Alle()
     return alle;
 }
 
+// The workers of prints whose thread still ran when the print went, at the program's end:
+// the thread may still emit from them, so they are kept for as long as the process lives.
+std::vector<Druckarbeiter*>& Verlassene()
+{
+    static auto& verlassene = *new std::vector<Druckarbeiter*>;
+    return verlassene;
+}
+
 } // namespace
 
 Druckauftrag::Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::milliseconds frist)
     : seite_(bild.copy()), ziel_(ziel), frist_(frist), faden_(std::make_shared<Faden>())
 {
+    // The types that the worker's queued signals carry, registered here rather than by the
+    // first signal on the print's thread.
+    qRegisterMetaType<Auftragsspur>();
+    qRegisterMetaType<Druckphase>();
     wache_.setSingleShot(true);
     wache_.setInterval(frist_);
     connect(&wache_, &QTimer::timeout, this, &Druckauftrag::ZeitUm);
@@ -44,20 +56,28 @@ Druckauftrag::~Druckauftrag()
     std::erase(Alle(), this);
     faden_->aufgabe.request_stop();
     faden_->ende.request_stop();
+    if (arbeiter_ && !LosgelassenBis(std::chrono::steady_clock::now()))
+        Verlassene().push_back(arbeiter_.release());
+}
+
+bool Druckauftrag::LosgelassenBis(std::chrono::steady_clock::time_point bis)
+{
+    if (!losgelassen_)
+        losgelassen_ = faden_->fertig.try_acquire_until(bis);
+    return losgelassen_;
 }
 
 void Druckauftrag::Beginne()
 {
-    auto arbeiter = std::make_shared<Druckarbeiter>(std::move(seite_), ziel_, frist_);
-    // It is only ever emitted from, on its own thread; it handles no events.
-    arbeiter->moveToThread(nullptr);
-    connect(arbeiter.get(), &Druckarbeiter::phaseErreicht, this, &Druckauftrag::Wechsle, Qt::QueuedConnection);
-    connect(arbeiter.get(), &Druckarbeiter::aufrufBegonnen, &wache_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
-    connect(arbeiter.get(), &Druckarbeiter::aufrufBeendet, &wache_, &QTimer::stop, Qt::QueuedConnection);
-    connect(arbeiter.get(), &Druckarbeiter::spurBekannt, this, [this](const Auftragsspur& spur) { spur_ = spur; },
+    arbeiter_ = std::make_unique<Druckarbeiter>(std::move(seite_), ziel_, frist_);
+    Druckarbeiter* arbeiter = arbeiter_.get();
+    connect(arbeiter, &Druckarbeiter::phaseErreicht, this, &Druckauftrag::Wechsle, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::aufrufBegonnen, &wache_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::aufrufBeendet, &wache_, &QTimer::stop, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::spurBekannt, this, [this](const Auftragsspur& spur) { spur_ = spur; },
             Qt::QueuedConnection);
-    connect(arbeiter.get(), &Druckarbeiter::ausgang, this, &Druckauftrag::Erfahre, Qt::QueuedConnection);
-    connect(arbeiter.get(), &Druckarbeiter::beendet, this, &Druckauftrag::Beendet, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::ausgang, this, &Druckauftrag::Erfahre, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::beendet, this, &Druckauftrag::Beendet, Qt::QueuedConnection);
     // Detached: neither the window nor the program's end waits for a scheduler that hangs.
     std::thread([arbeiter, faden = faden_] {
         arbeiter->Arbeite(faden->aufgabe.get_token(), faden->ende.get_token());
@@ -106,6 +126,11 @@ void Druckauftrag::GibAuf()
 
 void Druckauftrag::Beendet()
 {
+    // The thread lets go of the worker right after its last signal.
+    if (!losgelassen_)
+        faden_->fertig.acquire();
+    losgelassen_ = true;
+    arbeiter_.reset();
     beendet_ = true;
     wache_.stop();
     if (phase_ != Druckphase::Aufgegeben)
@@ -136,8 +161,7 @@ void Druckauftrag::BeendeAlle(std::chrono::milliseconds frist)
     for (Druckauftrag* auftrag : alle)
         auftrag->GibAuf();
     for (Druckauftrag* auftrag : alle) {
-        if (!auftrag->beendet_)
-            auftrag->faden_->fertig.try_acquire_until(ende);
+        auftrag->LosgelassenBis(ende);
         delete auftrag;
     }
 }

@@ -34,7 +34,8 @@ class Druckauftrag final : public QObject {
     Q_OBJECT
 public:
     Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::milliseconds frist = Antwortfrist);
-    // Stops the print's thread (given up, if it still runs) without waiting for it.
+    // Stops the print's thread (given up, if it still runs) without waiting for it; its worker
+    // is then left to it.
     ~Druckauftrag() override;
     Q_DISABLE_COPY_MOVE(Druckauftrag)
 
@@ -67,6 +68,8 @@ private:
     void Erfahre(const QString& fehler);
     void ZeitUm();
     void Beendet();
+    // Whether the print's thread has let go of the worker, waiting for it until `bis`.
+    bool LosgelassenBis(std::chrono::steady_clock::time_point bis);
 
     QImage seite_;
     QRect ziel_;
@@ -79,4 +82,8 @@ private:
     bool beendet_ = false;
     QTimer wache_;
     std::shared_ptr<Faden> faden_;
+    // Lives on the window's thread, as its connections do; the print's thread only emits its
+    // signals, and lets go of it before it ends.
+    std::unique_ptr<Druckarbeiter> arbeiter_;
+    bool losgelassen_ = false;
 };

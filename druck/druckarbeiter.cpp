@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <future>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -140,10 +141,11 @@ bool Druckarbeiter::Uebergib()
         return false;
     spur_.drucker = ziel->name;
 
+    // The page is rendered while the scheduler creates the job, on a thread of its own for
+    // those milliseconds: it shares nothing but the page, and hands back nothing but the PDF.
     Melde(Druckphase::Seite);
-    const QByteArray pdf = SeiteAlsPdf(seite_, ziel_, medium->seite);
-    if (!Gewollt())
-        return false;
+    std::future<QByteArray> pdf =
+        std::async(std::launch::async, [this, seite = medium->seite] { return SeiteAlsPdf(seite_, ziel_, seite); });
 
     Melde(Druckphase::Senden);
     // From the job on, a call that is stopped ends within half a second; the lookups before,
@@ -162,7 +164,7 @@ bool Druckarbeiter::Uebergib()
         if (eigen >= 0)
             shutdown(eigen, SHUT_RDWR);
     });
-    return LegeAn(*verbindung, ziel.get(), info.get(), *medium) && Schreibe(*verbindung, ziel.get(), info.get(), pdf);
+    return LegeAn(*verbindung, ziel.get(), info.get(), *medium) && Schreibe(*verbindung, ziel.get(), info.get(), pdf.get());
 }
 
 bool Druckarbeiter::LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium)

@@ -2,8 +2,10 @@
 // One print, from the click to the job's last word: the page of an image on the default
 // destination, as `lp` picks it. Lives on the window's thread; its worker (druckarbeiter.h)
 // speaks to CUPS on a thread of its own and reports only by queued signals, and the same
-// thread does the after-care of a job left unsettled. Two threads take part: the window's,
-// which owns this object and its watch over the scheduler's answers, and the print's.
+// thread does the after-care of a job left unsettled. Two threads take part, and a third for
+// a few milliseconds: the window's, which owns this object and its watch over the
+// scheduler's answers; the print's; and one that renders the page while the scheduler
+// creates the job.
 //
 // The outcome (ausgangBekannt) comes when the page was handed over, when the hand-over
 // failed, or when a call to CUPS went without an answer for `frist`; where the scheduler may

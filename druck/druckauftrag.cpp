@@ -74,8 +74,7 @@ void Druckauftrag::Beginne()
     connect(arbeiter, &Druckarbeiter::phaseErreicht, this, &Druckauftrag::Wechsle, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::aufrufBegonnen, &wache_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::aufrufBeendet, &wache_, &QTimer::stop, Qt::QueuedConnection);
-    connect(arbeiter, &Druckarbeiter::spurBekannt, this, [this](const Auftragsspur& spur) { spur_ = spur; },
-            Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::spurBekannt, this, &Druckauftrag::Verfolge, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::ausgang, this, &Druckauftrag::Erfahre, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::beendet, this, &Druckauftrag::Beendet, Qt::QueuedConnection);
     // Detached: neither the window nor the program's end waits for a scheduler that hangs.
@@ -92,6 +91,8 @@ void Druckauftrag::Wechsle(Druckphase phase)
     phase_ = phase;
     emit phaseGewechselt(phase_);
 }
+
+void Druckauftrag::Verfolge(const Auftragsspur& spur) { spur_ = spur; }
 
 void Druckauftrag::Erfahre(const QString& fehler)
 {

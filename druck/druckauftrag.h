@@ -67,6 +67,7 @@ signals:
 private:
     struct Faden;
     void Wechsle(Druckphase phase);
+    void Verfolge(const Auftragsspur& spur);
     void Erfahre(const QString& fehler);
     void ZeitUm();
     void Beendet();

@@ -19,6 +19,9 @@ build=$wurzel/build/tsan
     cmake -S "$wurzel" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLBAHN_TSAN=ON
 cmake --build "$build" --target quirlbahn test_druck test_druck_ohne_standarddrucker quirlbahn_druck_am_terminal
 
+# Without Qt's accessibility bridge, whose D-Bus connection thread takes no part in printing:
+# ThreadSanitizer reports a free of it inside QtCore with no frame of its own to tell it by.
+export QT_ACCESSIBILITY=0
 export TSAN_OPTIONS="suppressions=$wurzel/tests/druck/tsan.supp:exitcode=66:second_deadlock_stack=1:die_after_fork=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 # The print tests are the only ones built there; a -R of the caller replaces this one.
 exec "$hier/run-tests.sh" "$build" -R '^(DruckerTest|Stau/|Endsignal/|Weg/|Grund/|Zwischenfall/|Terminal/|FensterTest\.(Drucken|APrinter|WithoutADefault)|Systempapier|Papier)' "$@"

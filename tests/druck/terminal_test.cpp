@@ -69,6 +69,15 @@ Ende LaufeAmTerminal(int haupt, int untergeordnet, bool hintergrund, const QByte
     std::string datei = ausgang.toStdString();
     char* argumente[] = {programm.data(), datei.data(), nullptr};
 
+    // The print with the terminal as its standard input and outputs.
+    const auto drucke = [&] {
+        dup2(untergeordnet, 0);
+        dup2(untergeordnet, 1);
+        dup2(untergeordnet, 2);
+        close(haupt);
+        execve(argumente[0], argumente, zeiger.data());
+        _exit(127);
+    };
     QElapsedTimer uhr;
     uhr.start();
     const pid_t kind = fork();
@@ -79,12 +88,7 @@ Ende LaufeAmTerminal(int haupt, int untergeordnet, bool hintergrund, const QByte
             const pid_t enkel = fork();
             if (enkel == 0) {
                 setpgid(0, 0);
-                dup2(untergeordnet, 0);
-                dup2(untergeordnet, 1);
-                dup2(untergeordnet, 2);
-                close(haupt);
-                execve(argumente[0], argumente, zeiger.data());
-                _exit(127);
+                drucke();
             }
             // The session leader stays in the foreground and tells how its background job
             // ended: 98 for one that was stopped.
@@ -97,12 +101,7 @@ Ende LaufeAmTerminal(int haupt, int untergeordnet, bool hintergrund, const QByte
             }
             _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 96);
         }
-        dup2(untergeordnet, 0);
-        dup2(untergeordnet, 1);
-        dup2(untergeordnet, 2);
-        close(haupt);
-        execve(argumente[0], argumente, zeiger.data());
-        _exit(127);
+        drucke();
     }
     Ende ende;
     if (kind < 0)
@@ -174,6 +173,7 @@ TEST_P(TerminalTest, AQueueThatNeedsAPasswordFailsAtOnceWithTheSchedulersReasonA
     QFile datei(ausgang);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(datei.readAll());
+    std::printf("The box: %s\n", text.toUtf8().constData());
     // libcups's reason for a request that needed a password it was not given.
     const QString kopf = QStringLiteral("Systemfehler.  Code: %1.\n").arg(static_cast<int>(IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED));
     EXPECT_TRUE(text.startsWith(kopf)) << text.toStdString();

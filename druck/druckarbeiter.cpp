@@ -151,10 +151,10 @@ bool Druckarbeiter::Uebergib()
     // From the job on, a call that is stopped ends within half a second; the lookups before,
     // whose long answers a limit would slow down, are left to libcups's own limit.
     verbindung->Begrenze([this] { return Gewollt(); });
-    // And at once: the stop shuts the connection down, so that nothing of the document that
-    // is still on its way reaches the scheduler after the print was given up, and the job the
-    // after-care finds is the one of that moment. On a descriptor of its own for the same
-    // socket, which no other file can take over meanwhile.
+    // And at once: the stop shuts the connection down, so that the worker writes no more of
+    // the document and its call ends, and the after-care asks about the job of that moment.
+    // On a descriptor of its own for the same socket, which no other file can take over
+    // meanwhile.
     const int eigen = fcntl(httpGetFd(verbindung->Http()), F_DUPFD_CLOEXEC, 0);
     const AmEnde schliessen([eigen] {
         if (eigen >= 0)

@@ -46,6 +46,8 @@ Druckauftrag::Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::m
     qRegisterMetaType<Auftragsspur>();
     qRegisterMetaType<Druckphase>();
     wache_.setSingleShot(true);
+    // A coarse timer may fire up to a twentieth early: the limit is a promise to the user.
+    wache_.setTimerType(Qt::PreciseTimer);
     wache_.setInterval(frist_);
     connect(&wache_, &QTimer::timeout, this, &Druckauftrag::ZeitUm);
     Alle().push_back(this);

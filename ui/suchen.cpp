@@ -13,8 +13,8 @@
 void TIrrgarten::WegsucheClick()
 {
     std::int32_t zellen = 0;
-    SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
-    Bild->update();
+    SucheWeg(Bild->Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
+    Bild->Aktualisiere();
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
     Wegsuche->setEnabled(false);
     SetzeGehmodus(false);

@@ -38,8 +38,10 @@ std::optional<Nachsorgebefund> Versuche(const CupsVerbindung& verbindung, const 
     }
     if (spur.dokumentGesendet && zustand->dokumentDa)
         return Nachsorgebefund::Gedruckt;
+    // Where the answer to the cancel is lost, the next attempt finds the job cancelled.
     abgesagt = true;
-    if (!cupsCancelJob2(verbindung.Http(), spur.drucker.c_str(), zustand->nummer, 0) || verbindung.Wegfehler())
+    // cupsCancelJob2 answers with the IPP status, successful-ok being 0.
+    if (cupsCancelJob2(verbindung.Http(), spur.drucker.c_str(), zustand->nummer, 0) > IPP_STATUS_OK_EVENTS_COMPLETE)
         return std::nullopt;
     return Nachsorgebefund::Entfernt;
 }

@@ -477,7 +477,7 @@ void PruefeSuche(const Feld& feld, const Irrgarten& irrgarten, const Zustand& zu
     AufzeichnendeLeinwand leinwand;
     int gaenge = -1;
     try {
-        gaenge = SucheWeg(leinwand, feld, zustand, auftrag.ausgangWahl);
+        gaenge = SucheWeg(leinwand, feld, zustand, auftrag.ausgangWahl).gaenge;
     } catch (const Bereichsfehler&) {
         const std::size_t tiefste = TiefsteAbzweigungen(irrgarten, {zustand.EingangZeile, zustand.EingangSpalte});
         PRUEFE(tiefste >= StapelPlaetze, "range error although no route holds more than %zu junction cells", tiefste);

@@ -23,10 +23,8 @@ void TIrrgarten::BaueClick()
 
     Leinwand& bild = LeereZeichenflaeche();
 
-    zustand.Gang = EditGang->value();
-    zustand.Laenge = EditLaenge->value();
-    zustand.Breite = EditBreite->value();
-    BaueIrrgarten(feld, zustand.Laenge, zustand.Breite, EingangIndex(), AusgangIndex(), zufall_, zustand);
+    BaueIrrgarten(feld, EditLaenge->value(), EditBreite->value(), EditGang->value(), EingangIndex(), AusgangIndex(),
+                  zufall_, zustand);
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
     Bild->Aktualisiere();
 

@@ -241,10 +241,7 @@ TEST(SucheWeg, GeneratedMazesGetTheirOneRouteAndItsLengthInThePredictedNumberOfW
                     Feld feld;
                     Zustand z;
                     Uhrzufall zufall(saat * 1000 + static_cast<std::uint64_t>(eingangWahl * 4 + ausgangWahl));
-                    BaueIrrgarten(feld, g.laenge, g.breite, eingangWahl, ausgangWahl, zufall, z);
-                    z.Laenge = g.laenge;
-                    z.Breite = g.breite;
-                    z.Gang = g.gang;
+                    BaueIrrgarten(feld, g.laenge, g.breite, g.gang, eingangWahl, ausgangWahl, zufall, z);
                     const Feld vorher = feld;
 
                     AufzeichnendeLeinwand leinwand;
@@ -501,10 +498,7 @@ TEST(SucheWeg, AllocatesNothing)
     Feld feld;
     Zustand z;
     Uhrzufall zufall(11);
-    BaueIrrgarten(feld, 157, 213, 0, 2, zufall, z);
-    z.Laenge = 157;
-    z.Breite = 213;
-    z.Gang = 3;
+    BaueIrrgarten(feld, 157, 213, 3, 0, 2, zufall, z);
     StilleLeinwand leinwand;
     int gaenge = 0;
     std::size_t anzahl = 0;

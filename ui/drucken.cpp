@@ -15,8 +15,7 @@ template <typename Aktion> class AmEnde {
 public:
     explicit AmEnde(Aktion aktion) : aktion_(aktion) {}
     ~AmEnde() { aktion_(); }
-    AmEnde(const AmEnde&) = delete;
-    AmEnde& operator=(const AmEnde&) = delete;
+    Q_DISABLE_COPY(AmEnde)
 
 private:
     Aktion aktion_;

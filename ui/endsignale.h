@@ -14,8 +14,7 @@ public:
     explicit Endsignale(QObject* eltern = nullptr);
     // Gives them back to their default.
     ~Endsignale() override;
-    Endsignale(const Endsignale&) = delete;
-    Endsignale& operator=(const Endsignale&) = delete;
+    Q_DISABLE_COPY(Endsignale)
 
 private:
     QSocketNotifier* melder_ = nullptr;

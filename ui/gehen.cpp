@@ -16,7 +16,8 @@
 
 void TIrrgarten::MenschsucheClick()
 {
-    Leinwand& bild = LeereZeichenflaeche();
+    Leinwand& bild = Bild->Zeichenflaeche();
+    LeereBild(bild);
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
 
     const Punkt start = Mittelpunkt(zustand.EingangZeile, zustand.EingangSpalte, zustand.Gang);
@@ -32,7 +33,7 @@ void TIrrgarten::FormKeyDown(int taste)
 {
     if (!gehmodus_)
         return;
-    Leinwand& bild = Zeichenflaeche();
+    Leinwand& bild = Bild->Zeichenflaeche();
 
     // The arrow keys in the order of the direction table: up, right, down, left.
     constexpr int Pfeile[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
@@ -58,7 +59,7 @@ void TIrrgarten::FormKeyDown(int taste)
         }
     }
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
-    Bild->update();
+    Bild->Aktualisiere();
     BeschreibeBild(bildinhalt_);
     if (meldung)
         ansage_->Sage(*meldung);

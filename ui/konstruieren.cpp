@@ -21,10 +21,12 @@ void TIrrgarten::BaueClick()
     EditLaenge->Begrenze();
     EditBreite->Begrenze();
 
-    Leinwand& bild = LeereZeichenflaeche();
+    Leinwand& bild = Bild->Zeichenflaeche();
+    LeereBild(bild);
 
     BaueIrrgarten(feld, EditLaenge->value(), EditBreite->value(), EditGang->value(), EingangIndex(), AusgangIndex(),
                   zufall_, zustand);
+    hatIrrgarten_ = true;
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
     Bild->Aktualisiere();
 

@@ -12,8 +12,8 @@
 
 void TIrrgarten::WegsucheClick()
 {
-    const Suchergebnis weg = SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex());
-    Bild->update();
+    const Suchergebnis weg = SucheWeg(Bild->Zeichenflaeche(), feld, zustand, AusgangIndex());
+    Bild->Aktualisiere();
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
     Wegsuche->setEnabled(false);
     SetzeGehmodus(false);

@@ -10,9 +10,12 @@
 
 #include <cstdint>
 
+// What a search found, for the screen reader among others.
 struct Suchergebnis {
-    int gaenge = 0;               // the walks made: 0 when the entrance cell is also the exit cell
-    std::int32_t wegzellen = 0;   // the cells of the route drawn, the entrance and exit cells included
+    // The walks made: 0 when the entrance cell is also the exit cell.
+    int gaenge = 0;
+    // The cells of the route drawn, the entrance and exit cells included.
+    std::int32_t wegzellen = 0;
 
     friend bool operator==(const Suchergebnis&, const Suchergebnis&) = default;
 };

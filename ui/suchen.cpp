@@ -12,11 +12,10 @@
 
 void TIrrgarten::WegsucheClick()
 {
-    std::int32_t zellen = 0;
-    SucheWeg(Bild->Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
+    const Suchergebnis weg = SucheWeg(Bild->Zeichenflaeche(), feld, zustand, AusgangIndex());
     Bild->Aktualisiere();
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
     Wegsuche->setEnabled(false);
     SetzeGehmodus(false);
-    ansage_->Sage(WegAnsage(zellen));
+    ansage_->Sage(WegAnsage(weg.wegzellen));
 }

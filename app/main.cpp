@@ -2,7 +2,7 @@
 #include "ui/endsignale.h"
 #include "ui/irrgarten.h"
 #include "ui/qt_plattform.h"
-#include "ui/qt_texte.h"
+#include "app/qt_texte.h"
 
 #include <QApplication>
 

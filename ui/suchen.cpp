@@ -2,10 +2,11 @@
 // "Wegsuche": the route from the entrance to the exit, in red.
 #include "irrgarten.h"
 
-#include "ansage.h"
-#include "ansagen.h"
+#include "ansagetexte.h"
 #include "bildflaeche.h"
+#include "stimme.h"
 
+#include "core/wegrichtungen.h"
 #include "search/wegsuche.h"
 
 #include <QPushButton>
@@ -15,8 +16,15 @@ void TIrrgarten::WegsucheClick()
     std::int32_t zellen = 0;
     SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
     Bild->update();
+    const std::vector<std::size_t> richtungen = Wegrichtungen(feld, zustand);
+    wegrichtungen_ = Ansagetexte::Richtungsfolge(richtungen);
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
+    // Disabled, the focused button would hand the focus on to the next control, "Drucken",
+    // where a second Space prints. The picture takes it instead, and a reader reads there what
+    // it shows, the route's directions included.
+    if (Wegsuche->hasFocus())
+        Bild->setFocus(Qt::OtherFocusReason);
     Wegsuche->setEnabled(false);
     SetzeGehmodus(false);
-    ansage_->Sage(WegAnsage(zellen));
+    stimme_->Sage(Ansagetexte::Weg(zellen, richtungen));
 }

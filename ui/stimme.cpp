@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stimme.h"
+
+#include <QApplication>
+
+void Stimme::StelleTaktEin()
+{
+    takt_.setSingleShot(true);
+    takt_.setTimerType(Qt::PreciseTimer);
+    connect(&takt_, &QTimer::timeout, this, &Stimme::Wartendes);
+}
+
+void Stimme::Sage(const QString& text)
+{
+    const std::chrono::milliseconds vergangen{seitDemLetzten_.isValid() ? seitDemLetzten_.elapsed() : Abstand.count()};
+    if (vergangen >= Abstand) {
+        SprichJetzt(text);
+        return;
+    }
+    // Too soon after the last text: this one waits, in place of any that waited before it.
+    wartend_ = text;
+    if (!takt_.isActive())
+        takt_.start(Abstand - vergangen);
+}
+
+void Stimme::Verwirf()
+{
+    takt_.stop();
+    wartend_.clear();
+}
+
+void Stimme::SprichJetzt(const QString& text)
+{
+    takt_.stop();
+    wartend_.clear();
+    Sprich(text);
+    seitDemLetzten_.start();
+}
+
+void Stimme::Wartendes()
+{
+    // A box that opened meanwhile is what the reader reads now; a text over it would cut it off.
+    if (QApplication::activeModalWidget()) {
+        wartend_.clear();
+        return;
+    }
+    if (!wartend_.isEmpty())
+        SprichJetzt(wartend_);
+}

@@ -51,7 +51,7 @@ TEST(Wegrichtungen, TellTheStepsOfTheTwoByThreeExample)
     // Entrance and exit in one cell: no step.
     EXPECT_TRUE(Wegrichtungen(Gitter(ZweiMalDrei), Zustand{2, 3, 9, 1, 2, Unten, 1, 2}).empty());
     // An exit that no open side leads to, and one outside the maze.
-    EXPECT_TRUE(Wegrichtungen(Gitter({{2, 15, 8}, {2, 11, 0}}), ZweiMalDreiZustand).empty());
+    EXPECT_TRUE(Wegrichtungen(Gitter({{2, 15, 8}, {2, 9, 0}}), ZweiMalDreiZustand).empty());
     EXPECT_TRUE(Wegrichtungen(Gitter(ZweiMalDrei), Zustand{2, 3, 9, 1, 2, Unten, 3, 3}).empty());
 }
 

@@ -5,20 +5,26 @@
 #include "core/gehregeln.h"
 #include "core/geometrie.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-Wanderung::Wanderung(QWidget* fenster) : fenster_(fenster)
-{
-    // Qt hands a key to the control with the focus, and a field steps on Up and Down and a
-    // button moves the focus on every arrow before its window could see the key. The walker
-    // takes its keys first, whatever control of the window has the focus, so it watches every
-    // key that the application delivers; it lets go of it again with the walk.
-    qApp->installEventFilter(this);
-}
+Wanderung::Wanderung(QWidget* fenster) : fenster_(fenster) {}
 
-Wanderung::~Wanderung() { qApp->removeEventFilter(this); }
+void Wanderung::Schalte(bool an)
+{
+    an_ = an;
+    if (!an)
+        return;
+    // Qt hands a key to the control with the focus, and a field steps on Up and Down and a
+    // button moves the focus on an arrow before the window could see the key. A filter on each
+    // of the window's widgets sees the key before the widget itself does, whichever has the
+    // focus. It sits on the widgets, not on the application, because Qt's accessibility bridge
+    // filters the application's keys: so the screen reader still hears each key first (Orca
+    // stops speaking at a key press), and a box over the window keeps its own keys.
+    fenster_->installEventFilter(this);
+    for (QWidget* steuerelement : fenster_->findChildren<QWidget*>())
+        steuerelement->installEventFilter(this);
+}
 
 void Wanderung::Beginne(const Zustand& zustand)
 {
@@ -42,13 +48,9 @@ bool Wanderung::AmAusgang(const Zustand& zustand) const
     return mensch.Zeile == zustand.AusgangZeile && mensch.Spalte == zustand.AusgangSpalte;
 }
 
-bool Wanderung::eventFilter(QObject* empfaenger, QEvent* ereignis)
+bool Wanderung::eventFilter(QObject*, QEvent* ereignis)
 {
     if (!an_ || ereignis->type() != QEvent::KeyPress)
-        return false;
-    // Only keys for this window's controls; a box or a menu over it keeps its own.
-    const auto* ziel = qobject_cast<const QWidget*>(empfaenger);
-    if (!ziel || ziel->window() != fenster_)
         return false;
     // The arrows in the order of the direction table; taken here, they travel no further.
     switch (static_cast<const QKeyEvent*>(ereignis)->key()) {

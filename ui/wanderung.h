@@ -28,10 +28,10 @@ class Wanderung final : public QObject {
 
 public:
     explicit Wanderung(QWidget* fenster);
-    ~Wanderung() override;
 
     bool An() const { return an_; }
-    void Schalte(bool an) { an_ = an; }
+    // On, the walker watches the keys of every widget the window holds by then.
+    void Schalte(bool an);
 
     // Puts the walker on the centre of the entrance cell.
     void Beginne(const Zustand& zustand);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 void Stimme::StelleTaktEin()
 {
     takt_.setSingleShot(true);
@@ -45,5 +47,5 @@ void Stimme::Wartendes()
         return;
     }
     if (!wartend_.isEmpty())
-        SprichJetzt(wartend_);
+        SprichJetzt(std::exchange(wartend_, QString()));
 }

@@ -73,6 +73,12 @@ QString Oeffnungsort(std::optional<std::size_t> seite, std::int32_t zeile, std::
         .arg(waagrecht ? spalte : zeile);
 }
 
+// "1 Zelle lang", "57 Zellen lang".
+QString Zellenzahl(std::int32_t zellen)
+{
+    return zellen == 1 ? QStringLiteral("1 Zelle lang") : QStringLiteral("%1 Zellen lang").arg(zellen);
+}
+
 } // namespace
 
 namespace Ansagetexte {
@@ -99,10 +105,15 @@ QString Richtungsfolge(const std::vector<std::size_t>& richtungen)
     return laeufe.join(QStringLiteral(", "));
 }
 
+QString Wegbeschreibung(std::int32_t zellen, const std::vector<std::size_t>& richtungen)
+{
+    const QString laenge = Zellenzahl(zellen);
+    return richtungen.empty() ? laenge : laenge + QStringLiteral(": ") + Richtungsfolge(richtungen);
+}
+
 QString Weg(std::int32_t zellen, const std::vector<std::size_t>& richtungen)
 {
-    const QString laenge = zellen == 1 ? QStringLiteral("Weg eingezeichnet, 1 Zelle lang")
-                                       : QStringLiteral("Weg eingezeichnet, %1 Zellen lang").arg(zellen);
+    const QString laenge = QStringLiteral("Weg eingezeichnet, ") + Zellenzahl(zellen);
     std::size_t laeufe = 0;
     for (std::size_t i = 0; i < richtungen.size(); ++i)
         laeufe += i == 0 || richtungen[i] != richtungen[i - 1];

@@ -19,6 +19,8 @@ namespace Ansagetexte {
 QString Irrgarten(const Feld& feld, const Zustand& zustand);
 // The route's headings, runs of one heading as one: "3 unten, 2 rechts, 1 oben".
 QString Richtungsfolge(const std::vector<std::size_t>& richtungen);
+// The route for the picture's description, whole however long: "5 Zellen lang: 2 unten, 1 links".
+QString Wegbeschreibung(std::int32_t zellen, const std::vector<std::size_t>& richtungen);
 // After "Wegsuche": the route is drawn, how many cells it has and, where they are few, its
 // directions; many are left to the picture's description, which a reader reads at its pace.
 QString Weg(std::int32_t zellen, const std::vector<std::size_t>& richtungen);

@@ -102,7 +102,7 @@ private:
     std::optional<Raster> raster_;
     bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;
-    // The route's directions after "Wegsuche", for the picture's description.
+    // The route's length and directions after "Wegsuche", for the picture's description.
     QString wegrichtungen_;
     // What a screen reader hears of the commands and the walk.
     Stimme* stimme_ = nullptr;

@@ -17,7 +17,7 @@ void TIrrgarten::WegsucheClick()
     SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
     Bild->update();
     const std::vector<std::size_t> richtungen = Wegrichtungen(feld, zustand);
-    wegrichtungen_ = Ansagetexte::Richtungsfolge(richtungen);
+    wegrichtungen_ = Ansagetexte::Wegbeschreibung(zellen, richtungen);
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
     // Disabled, the focused button would hand the focus on to the next control, "Drucken",
     // where a second Space prints. The picture takes it instead, and a reader reads there what

@@ -102,6 +102,8 @@ TEST(Ansagetexte, SayTheRouteItsLengthAndWhereShortItsDirections)
     EXPECT_EQ(Richtungsfolge({}).toStdString(), "");
     EXPECT_EQ(Weg(8, kurz).toStdString(), "Weg eingezeichnet, 8 Zellen lang: 3 unten, 2 rechts, 1 oben, 1 rechts.");
     EXPECT_EQ(Weg(1, {}).toStdString(), "Weg eingezeichnet, 1 Zelle lang.");
+    EXPECT_EQ(Ansagetexte::Wegbeschreibung(8, kurz).toStdString(), "8 Zellen lang: 3 unten, 2 rechts, 1 oben, 1 rechts");
+    EXPECT_EQ(Ansagetexte::Wegbeschreibung(1, {}).toStdString(), "1 Zelle lang");
 
     // Exactly as many runs as are said, and one more.
     std::vector<std::size_t> zickzack;

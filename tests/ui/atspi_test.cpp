@@ -395,7 +395,7 @@ TEST_F(AtSpi, WegsucheByKeyboardHandsTheFocusToThePictureThatTellsTheRoute)
     EXPECT_TRUE(fokus["fokus"].toBool());
     EXPECT_EQ(fokus["beschreibung"].toString(),
               "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, "
-              "Spalte 3; mit dem Weg vom Eingang zum Ausgang: 1 unten, 1 rechts");
+              "Spalte 3; mit dem Weg vom Eingang zum Ausgang, 3 Zellen lang: 1 unten, 1 rechts");
     Taste(Qt::Key_Space);
     QTest::qWait(200);
     EXPECT_TRUE(plattform.seiten.empty()) << "nothing printed";

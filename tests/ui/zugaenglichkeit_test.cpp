@@ -47,7 +47,7 @@ TEST_F(FensterTest, ThePicturesDescriptionSaysWhatItShowsAfterEachCommand)
     const QString irrgarten = QStringLiteral(
         "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, Spalte 3");
     // The route told as its directions, which a reader reads at its pace.
-    const QString weg = QStringLiteral("; mit dem Weg vom Eingang zum Ausgang: 1 unten, 1 rechts");
+    const QString weg = QStringLiteral("; mit dem Weg vom Eingang zum Ausgang, 3 Zellen lang: 1 unten, 1 rechts");
     struct Schritt {
         std::function<void()> befehl;
         QString danach;

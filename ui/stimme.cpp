@@ -12,8 +12,18 @@ void Stimme::StelleTaktEin()
     connect(&takt_, &QTimer::timeout, this, &Stimme::Wartendes);
 }
 
+namespace {
+
+// A box is what the reader reads while it is open; a text over it would cut it off. So nothing
+// is said then, also not a field's correction as the box takes the focus from it.
+bool BoxOffen() { return QApplication::activeModalWidget() != nullptr; }
+
+} // namespace
+
 void Stimme::Sage(const QString& text)
 {
+    if (BoxOffen())
+        return;
     const std::chrono::milliseconds vergangen{seitDemLetzten_.isValid() ? seitDemLetzten_.elapsed() : Abstand.count()};
     if (vergangen >= Abstand) {
         SprichJetzt(text);
@@ -41,8 +51,7 @@ void Stimme::SprichJetzt(const QString& text)
 
 void Stimme::Wartendes()
 {
-    // A box that opened meanwhile is what the reader reads now; a text over it would cut it off.
-    if (QApplication::activeModalWidget()) {
+    if (BoxOffen()) {
         wartend_.clear();
         return;
     }

@@ -220,20 +220,23 @@ std::vector<std::vector<int>> Schleife()
 const Zustand SchleifeZustand{2, 12, 9, 1, 1, Unten, 2, 1};
 
 // Shows the information box as the program does, modal, for a while, and closes it as the
-// user does; notes when it opened and closed.
+// user does; notes when the program asked for each and when it closed.
 struct EchteBox {
-    double offen = 0;
-    double zu = 0;
+    std::vector<std::pair<double, double>> offen;
     void operator()(QWidget* fenster, const QString& text)
     {
+        const double auf = Jetzt();
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, fenster);
-        QTimer::singleShot(0, &box, [&box, this] {
-            offen = Jetzt();
+        QTimer::singleShot(0, &box, [&box] {
             QTest::qWait(800);
-            zu = Jetzt();
             box.button(QMessageBox::Ok)->click();
         });
         box.exec();
+        offen.emplace_back(auf, Jetzt());
+    }
+    bool Offen(double zeit) const
+    {
+        return std::any_of(offen.begin(), offen.end(), [zeit](const auto& z) { return zeit >= z.first && zeit <= z.second; });
     }
 };
 
@@ -296,8 +299,9 @@ TEST_F(AtSpi, ABurstOfKeysIsSaidByItsNewestCellsAndEndsOnTheLastInTime)
 }
 
 // On the exit the box is what the reader hears: the exit's cell is said in it, not before it,
-// where the reader would read it over the box, and nothing is said while the box is open, also
-// not a text that waited for its turn when the box came.
+// where the reader would read it over the box, and nothing is said while the box is open: not
+// a text that waited for its turn when the box came, nor a field's correction as the box takes
+// the focus from it.
 TEST_F(AtSpi, TheExitIsSaidByItsBoxAndNothingIsSaidOverIt)
 {
     SetzeIrrgarten(Schleife(), SchleifeZustand);
@@ -306,6 +310,14 @@ TEST_F(AtSpi, TheExitIsSaidByItsBoxAndNothingIsSaidOverIt)
     Starte({QStringLiteral("ansagen")});
     Klicke(fenster->Menschsuche);
     EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Zeile 1, Spalte 1, offen: rechts, Eingang oben");
+    std::vector<QJsonObject> gesagt;
+    const auto hoere = [&](double bis) {
+        while (Jetzt() < bis) {
+            const QJsonObject naechstes = horcher_->Ansage(100);
+            if (!naechstes.isEmpty())
+                gesagt.push_back(naechstes);
+        }
+    };
     // A burst along the corridor and back along row 2 to the exit: its last steps wait their
     // turn when the box comes.
     for (int i = 0; i < 11; ++i) {
@@ -318,28 +330,37 @@ TEST_F(AtSpi, TheExitIsSaidByItsBoxAndNothingIsSaidOverIt)
         Druecke(fenster.get(), Qt::Key_Left);
         QTest::qWait(30);
     }
-    ASSERT_EQ(plattform.informationen, QStringList{QStringLiteral("Prima, du hast das Ziel erreicht!")});
-    ASSERT_GT(box.zu, box.offen);
-    std::vector<QJsonObject> gesagt;
-    for (const double ende = box.zu + 1.0; Jetzt() < ende;) {
-        const QJsonObject naechstes = horcher_->Ansage(100);
-        if (!naechstes.isEmpty())
-            gesagt.push_back(naechstes);
-    }
-    bool boxGelesen = false;
+    ASSERT_EQ(box.offen.size(), 1u);
+    hoere(box.offen.back().second + 1.0);
+
+    // Off the exit, and after a pause back onto it from a field that holds too large a value.
+    // (The window manager's part when a box closes: the window is active again.)
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    Druecke(fenster.get(), Qt::Key_Right);
+    Tippe(fenster->EditLaenge, QStringLiteral("999"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster->EditLaenge->text() == "999"; }, 20000));
+    hoere(Jetzt() + 0.5);
+    Druecke(fenster.get(), Qt::Key_Left);
+    ASSERT_EQ(box.offen.size(), 2u);
+    EXPECT_EQ(fenster->EditLaenge->text(), "52") << "corrected as the box took the focus";
+    hoere(box.offen.back().second + 1.0);
+    EXPECT_EQ(plattform.informationen,
+              QStringList(2, QStringLiteral("Prima, du hast das Ziel erreicht!")));
+
+    int boxen = 0;
     for (const QJsonObject& g : gesagt) {
         const QString text = g["ansage"].toString();
         if (g["art"] == "box") {
             EXPECT_EQ(text, "Information Prima, du hast das Ziel erreicht!");
-            boxGelesen = true;
+            ++boxen;
             continue;
         }
-        EXPECT_FALSE(boxGelesen) << "said after the box: " << text.toStdString();
-        EXPECT_FALSE(g["zeit"].toDouble() >= box.offen && g["zeit"].toDouble() <= box.zu)
-            << "said over the box: " << text.toStdString();
+        EXPECT_FALSE(box.Offen(g["zeit"].toDouble())) << "said over the box: " << text.toStdString();
         EXPECT_FALSE(text.startsWith("Zeile 2, Spalte 1,")) << "the exit's cell is the box's";
+        EXPECT_FALSE(text.startsWith("Länge")) << "said as the box took the focus: " << text.toStdString();
     }
-    EXPECT_TRUE(boxGelesen);
+    EXPECT_EQ(boxen, 2);
 }
 
 // After the exit's box, what is typed into a field is the field's: digits, a letter, Backspace,

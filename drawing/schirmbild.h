@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The maze picture as a screen that scales by a fraction shows it: every drawing call goes to
-// the raster, which stays the picture, and is rendered at the screen's own resolution as well,
-// every line the same number of device pixels wide.
+// the raster, which stays the picture, and is recorded, the area it changed and the labels it
+// wrote; Rendere() then renders the device pixels of what changed from the raster, every line
+// the same number of device pixels wide.
 #pragma once
 
 #include "leinwand.h"
@@ -9,11 +10,13 @@
 
 #include <QImage>
 #include <QRect>
+#include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
-#include <tuple>
+#include <type_traits>
 #include <vector>
 
 // Each picture pixel owns the device pixels from its scaled position up to the next pixel's:
@@ -23,22 +26,25 @@
 // labels are written anew in the program's face at the scaled size.
 class Schirmbild final : public Leinwand {
 public:
-    // A factor below 1 counts as 1.
-    Schirmbild(Raster& raster, double faktor);
+    // Without device pixels until SetzeFaktor.
+    explicit Schirmbild(Raster& raster);
+    Q_DISABLE_COPY(Schirmbild)
 
     double Faktor() const { return faktor_; }
     std::int32_t Strichbreite() const { return strich_; }
-    // A read-only view of the device pixels, valid while this lives.
+    // Whether there are device pixels: after SetzeFaktor, until Ruhe.
+    bool Rendert() const { return !pixel_.empty(); }
+    // A read-only view of the device pixels, valid while this lives and renders.
     QImage Bild() const;
-    // Renders the raster anew at another factor, for a screen of another scale.
+    // Device pixels at this factor (below 1 counts as 1), the whole picture to be rendered.
     void SetzeFaktor(double faktor);
-    // From here on the drawing calls reach the raster alone, until Uebertrage renders the
-    // whole picture from it at once: for a command that draws the whole picture anew, which
-    // renders quicker in one pass than call by call.
-    void Sammle() { sammeln_ = true; }
-    // Renders the whole picture from the raster, where Sammle held the rendering back.
-    void Uebertrage();
-    bool Sammelt() const { return sammeln_; }
+    // No device pixels, where the screen shows the raster itself (at whole factors, each
+    // pixel a block). The calls and the labels are still recorded, so that a later SetzeFaktor
+    // renders the labels at their scaled size again.
+    void Ruhe();
+    // Renders the cells of everything that changed since the last call, and returns that area
+    // in picture pixels (empty if nothing changed), for the screen to repaint.
+    QRect Rendere();
 
     std::int32_t Breite() const override { return raster_.Breite(); }
     std::int32_t Hoehe() const override { return raster_.Hoehe(); }
@@ -60,27 +66,23 @@ private:
         std::string text;
     };
 
-    // Renders the cells of the pixels x0..x1-1, y0..y1-1 (clipped) from the raster.
-    void Zellen(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1);
-    // Whether the cells of column x (row y) are a device pixel wider (higher) than the line.
-    bool MehrX(std::int64_t x) const
+    // The pixels x0..x1-1, y0..y1-1 changed on the raster; clipped only when rendered, since
+    // this runs for every line of a maze.
+    void Geaendert(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
     {
-        return x >= 0 && x + 1 < static_cast<std::int64_t>(ortX_.size())
-               && ortX_[static_cast<std::size_t>(x) + 1] > ortX_[static_cast<std::size_t>(x)] + strich_;
+        links_ = std::min(links_, x0);
+        oben_ = std::min(oben_, y0);
+        rechts_ = std::max(rechts_, x1);
+        unten_ = std::max(unten_, y1);
     }
-    bool MehrY(std::int64_t y) const
-    {
-        return y >= 0 && y + 1 < static_cast<std::int64_t>(ortY_.size())
-               && ortY_[static_cast<std::size_t>(y) + 1] > ortY_[static_cast<std::size_t>(y)] + strich_;
-    }
-    void Unterkanten(std::int64_t x0, std::int64_t x1, std::int64_t y);
-    void Rechtskanten(std::int64_t x, std::int64_t y0, std::int64_t y1);
-    // Whether a cell belongs to a label's own rendering: its box, in ink or in its ground.
-    bool ZuEtikett(std::int32_t x, std::int32_t y, QRgb farbe) const;
-    void ZeichneEtikett(const Etikett& etikett);
+    // The labels within the area are the raster's pixels from now on.
     void Vergiss(const QRect& bereich);
-    void RendereAlles();
-    void Flaeche(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1, QRgb farbe);
+    // Renders the cells of the pixels in the area from the raster.
+    void Zellen(const QRect& bereich);
+    template <bool Schmal> void Zellen(const QRect& bereich, std::bool_constant<Schmal>);
+    // The label in its box, and over it the cells of the box that are neither its ink nor its
+    // ground: what was drawn across it later.
+    void ZeichneEtikett(const Etikett& etikett);
     std::int64_t Ort(std::int64_t logisch) const;
 
     Raster& raster_;
@@ -92,8 +94,14 @@ private:
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;
     std::vector<QRgb> pixel_;
+    // What changed since the last rendering, in picture pixels, unclipped: x from links up to
+    // rechts and y from oben up to unten, both ends excluded; nothing at first.
+    static constexpr std::int64_t Nichts = std::int64_t{1} << 40;
+    std::int64_t links_ = Nichts;
+    std::int64_t oben_ = Nichts;
+    std::int64_t rechts_ = -Nichts;
+    std::int64_t unten_ = -Nichts;
     // The labels on the picture, the oldest first; "S" and "Z" are all the program writes.
     std::array<Etikett, 8> etiketten_;
     std::size_t anzahlEtiketten_ = 0;
-    bool sammeln_ = false;
 };

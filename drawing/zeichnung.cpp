@@ -3,6 +3,12 @@
 
 #include "core/geometrie.h"
 
+void LeereBild(Leinwand& leinwand)
+{
+    leinwand.PinselFarbe(Farben::Weiss);
+    leinwand.FuelleRechteck(0, 0, leinwand.Breite(), leinwand.Hoehe());
+}
+
 void ZeichneIrrgarten(Leinwand& leinwand, const Feld& feld, std::int32_t laenge, std::int32_t breite,
                       std::int32_t gang)
 {

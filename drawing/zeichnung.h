@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// Fills the whole picture white, as a command that draws the picture anew starts.
+void LeereBild(Leinwand& leinwand);
+
 // Reads only rows 1 to laenge and columns 1 to breite of the grid; leaves the pen green.
 void ZeichneIrrgarten(Leinwand& leinwand, const Feld& feld, std::int32_t laenge, std::int32_t breite,
                       std::int32_t gang);

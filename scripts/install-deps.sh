@@ -25,6 +25,11 @@ autopkgtest) pakete=("${build[@]}" "${deb[@]}" autopkgtest mmdebstrap) ;;
 wurzel) pakete=(mmdebstrap) ;;
 *) echo "usage: $0 build|test|bench|deb|autopkgtest|wurzel" >&2; exit 2 ;;
 esac
+# The window on a compositor with fractional scaling (tests/ui/unter-sway.sh): sway 1.9 and
+# later, from Debian 13 on; Debian 12's sway 1.7 has none, and the test skips there.
+if [ "$ziel" = test ] && [ "$(. /etc/os-release && echo "${VERSION_ID:-99}" | cut -d. -f1)" -ge 13 ]; then
+    pakete+=(sway grim)
+fi
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -18,7 +18,7 @@ QString Zelle(std::int32_t zeile, std::int32_t spalte)
 void TIrrgarten::BeschreibeBild(Bildinhalt inhalt)
 {
     bildinhalt_ = inhalt;
-    if (!raster_) {
+    if (!hatIrrgarten_) {
         Bild->setAccessibleDescription(QStringLiteral("Noch kein Irrgarten"));
         return;
     }

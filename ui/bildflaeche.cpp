@@ -11,60 +11,48 @@
 
 namespace {
 
-bool Ganzzahlig(double faktor) { return std::abs(faktor - std::round(faktor)) < 1e-9; }
+// Whether the picture is rendered at the screen's resolution: where the screen scales by a
+// fraction. Below 1 a picture pixel may have no device pixel of its own; Qt's scaling is all
+// there is.
+bool MitSchirmbild(double faktor) { return faktor > 1 && std::abs(faktor - std::round(faktor)) >= 1e-9; }
 
 } // namespace
 
-Bildflaeche::Bildflaeche(QWidget* parent) : QWidget(parent) {}
-
-void Bildflaeche::Zeige(Raster* raster)
-{
-    raster_ = raster;
-    schirm_.reset();
-    Abgleichen();
-    // With a raster every pixel is painted from it, so the background need not be drawn first.
-    setAttribute(Qt::WA_OpaquePaintEvent, raster_ != nullptr);
-    update();
-}
-
-Leinwand& Bildflaeche::Zeichenflaeche()
-{
-    Abgleichen();
-    if (schirm_)
-        return *schirm_;
-    return *raster_;
-}
-
-Leinwand& Bildflaeche::NeueZeichenflaeche()
-{
-    Leinwand& flaeche = Zeichenflaeche();
-    if (schirm_)
-        schirm_->Sammle();
-    return flaeche;
-}
+Bildflaeche::Bildflaeche(Raster& raster, QWidget* parent) : QWidget(parent), raster_(raster), schirm_(raster) {}
 
 void Bildflaeche::Aktualisiere()
 {
-    if (schirm_)
-        schirm_->Uebertrage();
-    update();
+    Abgleichen();
+    const QRect geaendert = schirm_.Rendere();
+    if (geaendert.isEmpty())
+        return;
+    if (!gezeigt_) {
+        // From the first picture on every pixel is painted from it, so the background need
+        // not be drawn first.
+        gezeigt_ = true;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        update();
+        return;
+    }
+    // Picture pixels are the widget's logical pixels; the margin takes in the device pixels
+    // that a fractional scale rounds onto a neighbour's edge.
+    update(geaendert.adjusted(-1, -1, 1, 1));
 }
 
 // The screen's scale changes when the window moves to another screen, or the desktop's
-// setting changes. That is no repaint: the rendering is made anew from the raster once, its
-// labels from their texts, and only then shown.
+// setting changes: at a fraction, the rendering is made anew from the raster, its labels from
+// their texts; at a whole factor there is none, but its labels are kept for the next fraction.
 void Bildflaeche::Abgleichen()
 {
     const double faktor = devicePixelRatio();
-    // Below 1 a picture pixel may have no device pixel of its own; Qt's scaling is all there is.
-    if (!raster_ || faktor < 1 || Ganzzahlig(faktor)) {
-        schirm_.reset();
-        return;
+    if (faktor != faktor_) {
+        faktor_ = faktor;
+        emit Massstab(faktor);
     }
-    if (!schirm_)
-        schirm_.emplace(*raster_, faktor);
-    else if (schirm_->Faktor() != faktor)
-        schirm_->SetzeFaktor(faktor);
+    if (!MitSchirmbild(faktor))
+        schirm_.Ruhe();
+    else if (!schirm_.Rendert() || schirm_.Faktor() != faktor)
+        schirm_.SetzeFaktor(faktor);
 }
 
 bool Bildflaeche::event(QEvent* ereignis)
@@ -76,6 +64,7 @@ bool Bildflaeche::event(QEvent* ereignis)
         ;
     if (neuerMassstab) {
         Abgleichen();
+        schirm_.Rendere();
         update();
     }
     return QWidget::event(ereignis);
@@ -83,16 +72,21 @@ bool Bildflaeche::event(QEvent* ereignis)
 
 void Bildflaeche::paintEvent(QPaintEvent* ereignis)
 {
-    if (!raster_)
+    if (!gezeigt_)
         return;
+    // Where a new scale reached the window without an event of its own.
+    const double faktor = devicePixelRatio();
+    if (faktor != faktor_ || (MitSchirmbild(faktor) ? !schirm_.Rendert() || schirm_.Faktor() != faktor : schirm_.Rendert())) {
+        Abgleichen();
+        schirm_.Rendere();
+    }
     QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!schirm_ || schirm_->Faktor() != devicePixelRatio()) {
+    const QRect ziel = ereignis->rect();
+    if (!schirm_.Rendert()) {
         // Logical pixel for logical pixel; at a whole factor each one becomes a block of
         // device pixels, without smoothing.
-        const QImage bild = raster_->Bild();
-        const QRect ziel = ereignis->rect();
-        maler.drawImage(ziel, bild, ziel);
+        maler.drawImage(ziel, raster_.Bild(), ziel);
         return;
     }
     // The rendering goes on device pixel for device pixel, from the device pixel where the
@@ -101,12 +95,11 @@ void Bildflaeche::paintEvent(QPaintEvent* ereignis)
     const QTransform geraet = maler.deviceTransform();
     const QPointF ecke = geraet.map(QPointF(0, 0));
     const QPoint ursprung(qRound(ecke.x()), qRound(ecke.y()));
-    const QRect flaeche = geraet.mapRect(QRectF(rect())).toAlignedRect().translated(-ursprung);
+    const QRect flaeche = geraet.mapRect(QRectF(ziel)).toAlignedRect().translated(-ursprung);
     maler.setWorldTransform(QTransform::fromTranslate(ursprung.x(), ursprung.y()) * geraet.inverted());
-    // Only where a command did not bring its drawing to the screen itself.
-    schirm_->Uebertrage();
-    const QImage bild = schirm_->Bild();
-    maler.drawImage(QPoint(0, 0), bild);
+    const QImage bild = schirm_.Bild();
+    const QRect quelle = flaeche & bild.rect();
+    maler.drawImage(quelle.topLeft(), bild, quelle);
     // Where rounding leaves a device pixel of the area beyond the rendering: the picture's
     // white margin.
     for (const QRect& rest : QRegion(flaeche).subtracted(QRegion(bild.rect())))

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows the maze picture. At whole scale factors each pixel of the raster becomes a block of
-// device pixels; where the screen scales by a fraction, the commands draw through a rendering
-// at the screen's resolution as well, and that is shown. Until there is a picture, the
-// window's green shows through.
+// Shows the maze picture. The commands draw through Zeichenflaeche() and then ask for one
+// Aktualisiere(): at whole scale factors each pixel of the raster becomes a block of device
+// pixels; where the screen scales by a fraction, what changed is rendered at the screen's
+// resolution, and that is shown. Until the first picture, the window's green shows through.
 #pragma once
 
 #include "drawing/schirmbild.h"
 
 #include <QWidget>
-
-#include <optional>
 
 class Leinwand;
 class Raster;
@@ -18,19 +16,19 @@ class Bildflaeche final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Bildflaeche(QWidget* parent = nullptr);
+    Bildflaeche(Raster& raster, QWidget* parent = nullptr);
 
-    void Zeige(Raster* raster);
-    // What the commands draw on: the raster, through the screen's rendering where there is
-    // one. Brings that rendering to the screen's present scale first.
-    Leinwand& Zeichenflaeche();
-    // The same for a command that draws the whole picture anew: the screen's rendering
-    // follows in one pass, at Aktualisiere.
-    Leinwand& NeueZeichenflaeche();
+    // What the commands draw on: the raster, whose changes the screen's rendering records.
+    Leinwand& Zeichenflaeche() { return schirm_; }
     // Brings what the commands drew to the screen.
     void Aktualisiere();
     // The rendering at the screen's resolution, while the screen scales by a fraction.
-    const Schirmbild* Schirmdarstellung() const { return schirm_ ? &*schirm_ : nullptr; }
+    const Schirmbild* Schirmdarstellung() const { return schirm_.Rendert() ? &schirm_ : nullptr; }
+
+signals:
+    // The screen's scale as the picture first meets it, and each new one: the window sizes
+    // itself by it.
+    void Massstab(double faktor);
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -39,6 +37,8 @@ protected:
 private:
     void Abgleichen();
 
-    Raster* raster_ = nullptr;
-    std::optional<Schirmbild> schirm_;
+    Raster& raster_;
+    Schirmbild schirm_;
+    bool gezeigt_ = false;
+    double faktor_ = 0;
 };

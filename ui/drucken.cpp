@@ -34,9 +34,8 @@ void TIrrgarten::DruckenClick()
     druckLaeuft_ = true;
     const AmEnde druckZuEnde([this] { druckLaeuft_ = false; });
 
-    // 10 mm from the printable area's left and top edges, sized from the window's client area:
-    // 161.0 mm by 120.2 mm for 855 x 551.
-    const QRect ziel(100, 100, Minus(Mal(2, width()), 100), Plus(Mal(2, height()), 100));
-    Zeichenflaeche();
-    plattform_.Drucke(raster_->Bild(), ziel);
+    // 10 mm from the printable area's left and top edges, sized from the window's client area
+    // as laid out, whatever a scaled screen added to it: 161.0 mm by 120.2 mm for 855 x 551.
+    const QRect ziel(100, 100, Minus(Mal(2, Grundgroesse.width()), 100), Plus(Mal(2, Grundgroesse.height()), 100));
+    plattform_.Drucke(raster_.Bild(), ziel);
 }

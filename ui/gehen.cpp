@@ -13,7 +13,8 @@
 
 void TIrrgarten::MenschsucheClick()
 {
-    Leinwand& bild = LeereZeichenflaeche();
+    Leinwand& bild = Bild->Zeichenflaeche();
+    LeereBild(bild);
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
 
     wanderung.Beginne(zustand);
@@ -26,7 +27,7 @@ void TIrrgarten::MenschsucheClick()
 
 void TIrrgarten::FormKeyDown(std::size_t richtung)
 {
-    Leinwand& bild = Zeichenflaeche();
+    Leinwand& bild = Bild->Zeichenflaeche();
     const Mensch vorher = mensch;
     const bool gegangen = wanderung.Gehe(feld, zustand, Richtungen.at(richtung));
     if (gegangen)
@@ -34,7 +35,7 @@ void TIrrgarten::FormKeyDown(std::size_t richtung)
     else
         plattform_.Piep();
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
-    Bild->update();
+    Bild->Aktualisiere();
     BeschreibeBild(bildinhalt_);
 
     if (wanderung.AmAusgang(zustand)) {

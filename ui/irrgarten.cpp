@@ -89,13 +89,18 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     setObjectName(QStringLiteral("Irrgarten"));
     setWindowTitle(QStringLiteral("Quirlbahn - Generator"));
     setWindowIcon(QIcon(QStringLiteral(":/quirlbahn.png")));
-    setFixedSize(855, 551);
+    setFixedSize(Fenstergroesse(devicePixelRatio()));
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         move(schirm->availableGeometry().center() - rect().center());
 
     BaueSteuerelemente();
     FormCreate();
 
+    // A window half a device pixel wider than its buffer gets a slot of the compositor's
+    // rounding, into which the buffer is scaled and every line smoothed. Queued: resized while
+    // a new scale is handled, Qt's Wayland platform puts the old size back.
+    connect(Bild, &Bildflaeche::Massstab, this, [this](double faktor) { setFixedSize(Fenstergroesse(faktor)); },
+            Qt::QueuedConnection);
     Verbinde(EditGang, &SpinFeld::Geaendert, &TIrrgarten::EditGangChange);
     Verbinde(Baue, &QPushButton::clicked, &TIrrgarten::BaueClick);
     Verbinde(Wegsuche, &QPushButton::clicked, &TIrrgarten::WegsucheClick);
@@ -112,7 +117,7 @@ void TIrrgarten::BaueSteuerelemente()
     QLabel* breite = Beschriftung(QStringLiteral("Breite"), 738, 59, this);
     QLabel* gang = Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
 
-    Bild = new Bildflaeche(this);
+    Bild = new Bildflaeche(raster_, this);
     Bild->setGeometry(13, 21, Raster::StandardBreite, Raster::StandardHoehe);
     Bild->setAccessibleName(QStringLiteral("Irrgarten"));
 
@@ -171,24 +176,6 @@ void TIrrgarten::EditGangChange()
 
 int TIrrgarten::EingangIndex() const { return eingangKnoepfe_->checkedId(); }
 int TIrrgarten::AusgangIndex() const { return ausgangKnoepfe_->checkedId(); }
-
-Leinwand& TIrrgarten::Zeichenflaeche()
-{
-    if (!raster_) {
-        raster_.emplace(Bild->width(), Bild->height());
-        Bild->Zeige(&*raster_);
-    }
-    return Bild->Zeichenflaeche();
-}
-
-Leinwand& TIrrgarten::LeereZeichenflaeche()
-{
-    Zeichenflaeche();
-    Leinwand& bild = Bild->NeueZeichenflaeche();
-    bild.PinselFarbe(Farben::Weiss);
-    bild.FuelleRechteck(0, 0, Bild->width(), Bild->height());
-    return bild;
-}
 
 template <typename Sender, typename Signal, typename... Argumente>
 void TIrrgarten::Verbinde(const Sender* sender, Signal signal, void (TIrrgarten::*handler)(Argumente...))

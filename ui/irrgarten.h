@@ -41,7 +41,10 @@ public:
     void FormKeyDown(std::size_t richtung);
 
     bool Gehmodus() const { return wanderung.An(); }
-    const Raster* Bildraster() const { return raster_ ? &*raster_ : nullptr; }
+    // Whether "Konstruiere" has built a maze yet.
+    bool HatIrrgarten() const { return hatIrrgarten_; }
+    // The picture, from the window's creation on.
+    const Raster* Bildraster() const { return &raster_; }
 
     // The window's state, plain fields that the commands read and write.
     Feld feld;
@@ -64,6 +67,13 @@ public:
     QPushButton* Drucken = nullptr;
     QPushButton* Menschsuche = nullptr;
 
+    // The window's client area as laid out, from which the printed page takes its size too.
+    static constexpr QSize Grundgroesse{855, 551};
+    // The client area on a screen of that scale: the layout's, where it is a whole number of
+    // device pixels, else a few pixels more in the window's green, up to the next size that
+    // is (856 x 552 at 125, 150 and 175 %), so that no compositor has to resample the window.
+    static QSize Fenstergroesse(double faktor);
+
     // The selected item of a side group: 0 "Oben", 1 "Rechts", 2 "Unten ", 3 "Links".
     int EingangIndex() const;
     int AusgangIndex() const;
@@ -81,12 +91,6 @@ private:
     void Befehl(void (TIrrgarten::*handler)(Argumente...), Argumente... argumente);
     // A field that corrected its value as it lost the focus says so with its name.
     void SageBerichtigung(const SpinFeld* feld);
-    // What the commands draw on: the raster, and the screen's rendering of it where the
-    // screen scales by a fraction.
-    Leinwand& Zeichenflaeche();
-    // The whole picture filled white, as "Konstruiere" and "Menschsuche" start; the screen
-    // follows what they draw on it at Bild->Aktualisiere().
-    Leinwand& LeereZeichenflaeche();
     void SetzeGehmodus(bool an) { wanderung.Schalte(an); }
     // What is drawn on the picture besides the walls, for its accessible description.
     struct Bildinhalt {
@@ -99,7 +103,8 @@ private:
 
     Plattform& plattform_;
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
-    std::optional<Raster> raster_;
+    Raster raster_;
+    bool hatIrrgarten_ = false;
     bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;
     // The route's length and directions after "Wegsuche", for the picture's description.

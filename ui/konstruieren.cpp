@@ -21,12 +21,14 @@ void TIrrgarten::BaueClick()
     EditLaenge->Begrenze();
     EditBreite->Begrenze();
 
-    Leinwand& bild = LeereZeichenflaeche();
+    Leinwand& bild = Bild->Zeichenflaeche();
+    LeereBild(bild);
 
     zustand.Gang = EditGang->value();
     zustand.Laenge = EditLaenge->value();
     zustand.Breite = EditBreite->value();
     BaueIrrgarten(feld, zustand.Laenge, zustand.Breite, EingangIndex(), AusgangIndex(), zufall_, zustand);
+    hatIrrgarten_ = true;
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
     Bild->Aktualisiere();
 

@@ -14,8 +14,8 @@
 void TIrrgarten::WegsucheClick()
 {
     std::int32_t zellen = 0;
-    SucheWeg(Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
-    Bild->update();
+    SucheWeg(Bild->Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
+    Bild->Aktualisiere();
     const std::vector<std::size_t> richtungen = Wegrichtungen(feld, zustand);
     wegrichtungen_ = Ansagetexte::Wegbeschreibung(zellen, richtungen);
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});

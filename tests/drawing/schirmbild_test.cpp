@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,52 @@ std::string Name(const testing::TestParamInfo<Fall>& info)
     return name;
 }
 
+// A rendering at that factor, with everything drawn so far rendered.
+QImage Gerendert(Schirmbild& schirm)
+{
+    schirm.Rendere();
+    return schirm.Bild().copy();
+}
+
+// Hands every call on and renders what it changed right after it, as a command that asked
+// for an update after each call would.
+class JedenAufruf final : public Leinwand {
+public:
+    explicit JedenAufruf(Schirmbild& schirm) : schirm_(schirm) {}
+    std::int32_t Breite() const override { return schirm_.Breite(); }
+    std::int32_t Hoehe() const override { return schirm_.Hoehe(); }
+    void StiftFarbe(Farbe farbe) override { schirm_.StiftFarbe(farbe); }
+    void PinselFarbe(Farbe farbe) override { schirm_.PinselFarbe(farbe); }
+    void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
+    {
+        schirm_.Linie(x1, y1, x2, y2);
+        schirm_.Rendere();
+    }
+    void FuelleRechteck(std::int32_t l, std::int32_t o, std::int32_t r, std::int32_t u) override
+    {
+        schirm_.FuelleRechteck(l, o, r, u);
+        schirm_.Rendere();
+    }
+    void SetzePixel(std::int32_t x, std::int32_t y, Farbe farbe) override
+    {
+        schirm_.SetzePixel(x, y, farbe);
+        schirm_.Rendere();
+    }
+    void SchreibeText(std::int32_t x, std::int32_t y, std::string_view text) override
+    {
+        schirm_.SchreibeText(x, y, text);
+        schirm_.Rendere();
+    }
+
+private:
+    Schirmbild& schirm_;
+};
+
+Szene Fallszene(std::int32_t gang)
+{
+    return Irrgarten(gang == 3 ? 100 : 30, gang == 3 ? 150 : 50, gang);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Faktoren, Schirm,
@@ -88,71 +135,125 @@ INSTANTIATE_TEST_SUITE_P(Faktoren, Schirm,
 // Every call reaches the raster as it would reach a raster of its own.
 TEST_P(Schirm, TheRasterIsThePictureOfTheSameCalls)
 {
-    const Szene szene = Irrgarten(GetParam().gang == 3 ? 100 : 30, GetParam().gang == 3 ? 150 : 50, GetParam().gang);
+    const Szene szene = Fallszene(GetParam().gang);
     Raster allein;
     Zeichne(allein, szene);
     Raster raster;
-    Schirmbild schirm(raster, GetParam().faktor);
+    Schirmbild schirm(raster);
+    schirm.SetzeFaktor(GetParam().faktor);
     Zeichne(schirm, szene);
+    schirm.Rendere();
     EXPECT_TRUE(raster.Bild() == allein.Bild());
 }
 
-// Drawn call by call, the rendering is what the raster and its labels give when rendered whole,
-// as after a change of the screen's scale.
+// Rendered call by call, each time only what the call changed, the rendering is what the
+// raster and its labels give when rendered whole, as after a change of the screen's scale.
 TEST_P(Schirm, RenderingCallByCallEqualsRenderingTheWholeRaster)
 {
-    const Szene szene = Irrgarten(GetParam().gang == 3 ? 100 : 30, GetParam().gang == 3 ? 150 : 50, GetParam().gang);
+    const Szene szene = Fallszene(GetParam().gang);
     Raster raster;
-    Schirmbild schirm(raster, GetParam().faktor);
-    Zeichne(schirm, szene);
+    Schirmbild schirm(raster);
+    schirm.SetzeFaktor(GetParam().faktor);
+    JedenAufruf einzeln(schirm);
+    Zeichne(einzeln, szene);
     const QImage schrittweise = schirm.Bild().copy();
     EXPECT_EQ(schrittweise.size(), QSize(qRound(684 * GetParam().faktor), qRound(516 * GetParam().faktor)));
     schirm.SetzeFaktor(GetParam().faktor);
-    EXPECT_TRUE(schirm.Bild() == schrittweise);
+    EXPECT_TRUE(Gerendert(schirm) == schrittweise);
 }
 
-// A command that draws the whole picture anew may hold the rendering back and have it made in
-// one pass: the screen is the same as drawn call by call, also over an earlier picture with
-// labels, and the calls after it are rendered one by one again.
-TEST_P(Schirm, ACollectedDrawingEqualsTheSameDrawnCallByCall)
+// Many calls rendered at once, as a command renders what it drew at its end: the screen is
+// the same as rendered call by call, also over an earlier picture with labels, and so are the
+// calls after it.
+TEST_P(Schirm, RenderingManyCallsAtOnceEqualsRenderingEachCall)
 {
     // Two mazes whose labels stand in other places.
     const Szene szenen[] = {Irrgarten(30, 50, GetParam().gang), Irrgarten(12, 20, GetParam().gang)};
     const Punkt mitte = Mittelpunkt(2, 2, GetParam().gang);
     Raster einzeln;
-    Schirmbild schrittweise(einzeln, GetParam().faktor);
+    Schirmbild schrittweise(einzeln);
+    schrittweise.SetzeFaktor(GetParam().faktor);
+    JedenAufruf jedenAufruf(schrittweise);
     Raster gesammelt;
-    Schirmbild aufEinmal(gesammelt, GetParam().faktor);
-    Zeichne(schrittweise, szenen[1]);
+    Schirmbild aufEinmal(gesammelt);
+    aufEinmal.SetzeFaktor(GetParam().faktor);
+    Zeichne(jedenAufruf, szenen[1]);
     Zeichne(aufEinmal, szenen[1]);
+    aufEinmal.Rendere();
     for (int lauf = 0; lauf < 2; ++lauf) {
         const Szene& szene = szenen[lauf];
-        Zeichne(schrittweise, szene);
-        aufEinmal.Sammle();
+        Zeichne(jedenAufruf, szene);
         Zeichne(aufEinmal, szene);
-        EXPECT_TRUE(aufEinmal.Sammelt());
-        aufEinmal.Uebertrage();
-        EXPECT_FALSE(aufEinmal.Sammelt());
+        EXPECT_EQ(aufEinmal.Rendere(), QRect(0, 0, 684, 516)) << "the whole picture was drawn anew";
         EXPECT_TRUE(aufEinmal.Bild() == schrittweise.Bild()) << "run " << lauf;
-        for (Schirmbild* schirm : {&schrittweise, &aufEinmal})
-            schirm->SetzePixel(mitte.x, mitte.y, Farben::Schwarz);
-        EXPECT_TRUE(aufEinmal.Bild() == schrittweise.Bild()) << "run " << lauf << ", a step after it";
+        jedenAufruf.SetzePixel(mitte.x, mitte.y, Farben::Schwarz);
+        aufEinmal.SetzePixel(mitte.x, mitte.y, Farben::Schwarz);
+        EXPECT_TRUE(Gerendert(aufEinmal) == schrittweise.Bild()) << "run " << lauf << ", a step after it";
     }
 }
 
-// A new scale renders the same drawing as it would have been drawn at that scale.
+// A new scale renders the same drawing as it would have been drawn at that scale; so does a
+// pass through whole factors, where the screen shows the raster itself, with its labels and
+// what was drawn meanwhile.
 TEST_P(Schirm, AnotherScaleRendersTheSameDrawing)
 {
     const Szene szene = Irrgarten(30, 50, GetParam().gang);
-    Raster vorher;
-    Schirmbild umgestellt(vorher, 1.5);
-    Zeichne(umgestellt, szene);
-    umgestellt.SetzeFaktor(GetParam().faktor);
+    const Punkt mitte = Mittelpunkt(3, 3, GetParam().gang);
     Raster gleich;
-    Schirmbild gleichSo(gleich, GetParam().faktor);
+    Schirmbild gleichSo(gleich);
+    gleichSo.SetzeFaktor(GetParam().faktor);
     Zeichne(gleichSo, szene);
-    EXPECT_DOUBLE_EQ(umgestellt.Faktor(), GetParam().faktor);
-    EXPECT_TRUE(umgestellt.Bild() == gleichSo.Bild());
+    gleichSo.SetzePixel(mitte.x, mitte.y, Farben::Schwarz);
+    const QImage frisch = Gerendert(gleichSo);
+    // 0 stands for a whole factor.
+    const std::vector<std::vector<double>> wege = {{1.5}, {0}, {1.5, 0}, {0, 0}, {1.25, 0, 1.75}};
+    for (const std::vector<double>& weg : wege) {
+        Raster vorher;
+        Schirmbild umgestellt(vorher);
+        umgestellt.SetzeFaktor(1.75);
+        Zeichne(umgestellt, szene);
+        umgestellt.Rendere();
+        std::string name = "1.75";
+        for (const double faktor : weg) {
+            if (faktor == 0)
+                umgestellt.Ruhe();
+            else
+                umgestellt.SetzeFaktor(faktor);
+            EXPECT_EQ(umgestellt.Rendert(), faktor != 0);
+            umgestellt.Rendere();
+            name += faktor == 0 ? " -> whole" : " -> " + std::to_string(faktor);
+        }
+        umgestellt.SetzePixel(mitte.x, mitte.y, Farben::Schwarz);
+        umgestellt.Rendere();
+        umgestellt.SetzeFaktor(GetParam().faktor);
+        EXPECT_DOUBLE_EQ(umgestellt.Faktor(), GetParam().faktor);
+        EXPECT_TRUE(Gerendert(umgestellt) == frisch) << name << " -> " << GetParam().faktor;
+    }
+}
+
+// What a step of the walk changes is all that is rendered: its pixel's cell and the cells
+// left of and above it, which reach into it; a label is rendered whole.
+TEST(Schirmbild, RendersOnlyWhatChanged)
+{
+    Raster raster;
+    Schirmbild schirm(raster);
+    schirm.SetzeFaktor(1.5);
+    EXPECT_EQ(schirm.Rendere(), QRect(0, 0, 684, 516));
+    EXPECT_TRUE(schirm.Rendere().isEmpty()) << "nothing changed since";
+    schirm.SetzePixel(100, 200, Farben::Schwarz);
+    EXPECT_EQ(schirm.Rendere(), QRect(99, 199, 2, 2));
+    schirm.SetzePixel(100, 200, Farben::Weiss);
+    schirm.SetzePixel(109, 200, Farben::Schwarz);
+    EXPECT_EQ(schirm.Rendere(), QRect(99, 199, 11, 2));
+    schirm.PinselFarbe(Farben::Weiss);
+    schirm.SchreibeText(300, 300, "S");
+    const QRect kasten = Raster::Textkasten(300, 300, "S");
+    EXPECT_EQ(schirm.Rendere(), kasten.adjusted(-1, -1, 0, 0));
+    schirm.SetzePixel(kasten.right(), kasten.bottom() + 1, Farben::Rot);
+    EXPECT_EQ(schirm.Rendere(), kasten.adjusted(0, 0, 0, 1)) << "the label below which a pixel changed";
+    schirm.Ruhe();
+    schirm.SetzePixel(5, 5, Farben::Schwarz);
+    EXPECT_EQ(schirm.Rendere(), QRect(4, 4, 2, 2)) << "without device pixels, what changed all the same";
 }
 
 // At a whole factor the cells are squares of the line width: each pixel a block, as Qt
@@ -162,12 +263,13 @@ TEST(Schirmbild, AtAWholeFactorEveryPixelIsABlock)
     for (const double faktor : {1.0, 2.0, 3.0}) {
         const Szene szene = Irrgarten(30, 50, 9);
         Raster raster;
-        Schirmbild schirm(raster, faktor);
+        Schirmbild schirm(raster);
+        schirm.SetzeFaktor(faktor);
         ZeichneIrrgarten(schirm, szene.feld, 30, 50, 9);
         schirm.SetzePixel(100, 100, Farben::Schwarz);
         const auto s = static_cast<int>(faktor);
         EXPECT_EQ(schirm.Strichbreite(), s);
-        EXPECT_TRUE(schirm.Bild() == raster.Bild().scaled(684 * s, 516 * s)) << "factor " << faktor;
+        EXPECT_TRUE(Gerendert(schirm) == raster.Bild().scaled(684 * s, 516 * s)) << "factor " << faktor;
     }
 }
 
@@ -177,13 +279,14 @@ TEST(Schirmbild, LinesJoinAtCornersAndKeepTheirGaps)
 {
     for (const double faktor : {1.25, 1.5, 1.75}) {
         Raster raster;
-        Schirmbild schirm(raster, faktor);
+        Schirmbild schirm(raster);
+        schirm.SetzeFaktor(faktor);
         schirm.StiftFarbe(Farben::Gruen);
         schirm.Linie(10, 10, 20, 10); // x 10..19 at y 10
         schirm.Linie(10, 11, 10, 20); // y 11..19 at x 10
         schirm.StiftFarbe(Farben::Rot);
         schirm.Linie(12, 12, 20, 12); // one white pixel row below the first line
-        const QImage bild = schirm.Bild();
+        const QImage bild = Gerendert(schirm);
         const QRgb gruen = qRgb(0, 128, 0);
         const QRgb rot = qRgb(255, 0, 0);
         const int w = schirm.Strichbreite();
@@ -218,7 +321,8 @@ TEST(Schirmbild, ALabelDrawnOverInPartShowsTheRasterThere)
 {
     for (const double faktor : {1.25, 1.5, 1.75}) {
         Raster raster;
-        Schirmbild schirm(raster, faktor);
+        Schirmbild schirm(raster);
+        schirm.SetzeFaktor(faktor);
         schirm.StiftFarbe(Farben::Gruen);
         schirm.Linie(20, 30, 60, 30);
         schirm.PinselFarbe(Farben::Weiss);
@@ -226,7 +330,7 @@ TEST(Schirmbild, ALabelDrawnOverInPartShowsTheRasterThere)
         schirm.SchreibeText(50, 24, "Z");
         schirm.SchreibeText(53, 26, "S");
         schirm.FuelleRechteck(33, 20, 40, 40);
-        const QImage schrittweise = schirm.Bild().copy();
+        const QImage schrittweise = Gerendert(schirm);
         // The filled part is white, letters and line gone, as on the raster.
         const auto ort = [faktor](int i) { return static_cast<int>(std::floor(i * faktor + 0.5)); };
         int nichtWeiss = 0;
@@ -235,6 +339,6 @@ TEST(Schirmbild, ALabelDrawnOverInPartShowsTheRasterThere)
                 nichtWeiss += schrittweise.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_EQ(nichtWeiss, 0) << "factor " << faktor;
         schirm.SetzeFaktor(faktor);
-        EXPECT_TRUE(schirm.Bild() == schrittweise) << "factor " << faktor;
+        EXPECT_TRUE(Gerendert(schirm) == schrittweise) << "factor " << faktor;
     }
 }

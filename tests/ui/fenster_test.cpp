@@ -79,7 +79,7 @@ TEST_F(FensterTest, StartsWithOnlyKonstruiereAndAGreenPicture)
     EXPECT_FALSE(fenster->Drucken->isEnabled());
     EXPECT_FALSE(fenster->Menschsuche->isEnabled());
     EXPECT_FALSE(fenster->Gehmodus());
-    EXPECT_EQ(fenster->Bildraster(), nullptr);
+    EXPECT_FALSE(fenster->HatIrrgarten());
 
     EXPECT_EQ(fenster->EditLaenge->text(), "30");
     EXPECT_EQ(fenster->EditBreite->text(), "50");

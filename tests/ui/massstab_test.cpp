@@ -251,3 +251,32 @@ TEST_F(Massstab, ScreenShowsEveryLineInOneWidthAtItsScale)
         PruefeSchirm("Menschsuche and steps");
     }
 }
+
+// The client area is a whole number of device pixels, so that no compositor scales the
+// window's buffer into a slot of its own rounding: the layout's 855 x 551 at whole factors, the
+// next size that is at 125, 150 and 175 %, the extra column and row in the window's green. The
+// printed page keeps the layout's size.
+TEST_F(Massstab, WindowIsAWholeNumberOfDevicePixelsAndPrintsTheSamePage)
+{
+    const QSize erwartet = Ganzzahlig(faktor) ? QSize(855, 551) : QSize(856, 552);
+    EXPECT_EQ(fenster->size(), erwartet);
+    EXPECT_EQ(fenster->minimumSize(), erwartet);
+    EXPECT_EQ(fenster->maximumSize(), erwartet);
+    const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(bild.size(), erwartet * faktor);
+    EXPECT_DOUBLE_EQ(bild.width(), erwartet.width() * faktor) << "a whole number of device pixels";
+    EXPECT_DOUBLE_EQ(bild.height(), erwartet.height() * faktor);
+    // The last device column and row, beyond the layout's 855 x 551: the window's green.
+    int andere = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        andere += bild.pixel(bild.width() - 1, y) != Rgb(Farben::Gruen);
+    for (int x = 0; x < bild.width(); ++x)
+        andere += bild.pixel(x, bild.height() - 1) != Rgb(Farben::Gruen);
+    EXPECT_EQ(andere, 0) << "pixels of the last column and row not in the window's green";
+
+    Klicke(fenster->Baue);
+    Klicke(fenster->Drucken);
+    ASSERT_EQ(plattform.seiten.size(), 1u);
+    EXPECT_EQ(plattform.seiten[0].ziel, QRect(100, 100, 1610, 1202)) << "161.0 mm by 120.2 mm, 10 mm in";
+    EXPECT_EQ(plattform.seiten[0].bild, fenster->Bildraster()->Bild());
+}

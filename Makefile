@@ -55,8 +55,9 @@ bench:
 	@cmake --build $(BENCH_BUILD)
 	@scripts/run-bench.sh $(BENCH_BUILD)
 
-# dpkg-buildpackage in a copy of the tree under build/, which writes the source package and
-# build/quirlbahn_*.deb there.
+# dpkg-buildpackage (3.0 (quilt)) of the upstream tarball that scripts/build-deb.sh makes with
+# git archive, with debian/ beside it: the source package and build/quirlbahn_*.deb in build/,
+# as many jobs as DEB_BUILD_OPTIONS=parallel=N says.
 deb:
 	@scripts/install-deps.sh deb
 	@scripts/build-deb.sh build

@@ -5,8 +5,23 @@
 
 #include <chrono>
 
+namespace {
+
+// splitmix64's finaliser: every bit of the result depends on every bit of x.
+std::uint64_t Mische(std::uint64_t x)
+{
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+// Both clocks advance by the same nanoseconds between two constructions, so their plain XOR
+// stays the same wherever the clocks' offset has no low bits set (a whole number of
+// milliseconds, as in some containers): one of them is mixed first.
 Uhrzufall::Uhrzufall()
-    : Uhrzufall(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+    : Uhrzufall(Mische(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))
                 ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
 }

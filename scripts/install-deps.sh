@@ -6,9 +6,11 @@
 # brings those fonts and generates the German locale where it is missing.
 set -euo pipefail
 
-build=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n libcups2-dev libpaper-dev libcanberra-dev)
+# The program's face is made at build time from DejaVu Sans (scripts/make-fonts.py).
+build=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n libcups2-dev libpaper-dev libcanberra-dev
+    python3-fonttools fonts-dejavu-core)
 # make deb: the Debian tools and what debian/control's Build-Depends name beyond the build set.
-deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils googletest libgtest-dev)
+deb=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils libgtest-dev xz-utils)
 ziel=${1:-build}
 case "$ziel" in
 build) pakete=("${build[@]}") ;;
@@ -16,7 +18,7 @@ test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups pri
       fonts-noto-core locales clang libclang-rt-dev
       "${deb[@]}" x11-utils
       libx11-dev weston qt6-wayland pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
-      at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin procps) ;;
+      at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin procps xdotool x11-apps) ;;
 bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
 # make autopkgtest: the package's own tests in a minimal root of autopkgtest's unshare backend.
@@ -31,11 +33,22 @@ if [ "$ziel" = test ] && [ "$(. /etc/os-release && echo "${VERSION_ID:-99}" | cu
     pakete+=(sway grim)
 fi
 
+# A package whose triggers are still pending (another package's installation left them for
+# later, or was interrupted before it ran them) is installed and works: it is not missing, and
+# apt-get install would not run its triggers either. It is named, with what runs them.
 fehlend=()
+ausstehend=()
 for paket in "${pakete[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$paket" 2>/dev/null || true)
-    [ "$status" = installed ] || fehlend+=("$paket")
+    case "$status" in
+    installed) ;;
+    triggers-pending | triggers-awaited) ausstehend+=("$paket") ;;
+    *) fehlend+=("$paket") ;;
+    esac
 done
+if [ ${#ausstehend[@]} -gt 0 ]; then
+    echo "Installed, with triggers still pending (as root, dpkg --triggers-only --pending runs them): ${ausstehend[*]}" >&2
+fi
 # locale -a names the UTF-8 locales in its own spelling, de_DE.utf8.
 deutsch_fehlt=no
 if [ "$ziel" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
@@ -43,14 +56,15 @@ if [ "$ziel" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; t
 fi
 [ ${#fehlend[@]} -eq 0 ] && [ "$deutsch_fehlt" = no ] && exit 0
 
+# Never a password prompt: the script reads no terminal, so sudo must work without one.
 if [ "$(id -u)" -eq 0 ]; then
     als=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    als=(sudo)
+    als=(sudo -n)
 else
     [ ${#fehlend[@]} -eq 0 ] || {
         echo "Missing Debian packages: ${fehlend[*]}" >&2
-        echo "Install them as root: apt-get install ${fehlend[*]}" >&2
+        echo "Install them as root (sudo here would need a password): apt-get install ${fehlend[*]}" >&2
     }
     [ "$deutsch_fehlt" = no ] ||
         echo "Missing locale de_DE.UTF-8: as root, enable it in /etc/locale.gen and run locale-gen" >&2
@@ -59,16 +73,16 @@ fi
 
 if [ ${#fehlend[@]} -gt 0 ]; then
     echo "Installing: ${fehlend[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    # Another apt (an unattended upgrade, a second make) may hold the lock for a while.
-    apt=(apt-get -o DPkg::Lock::Timeout=600)
+    # Another apt (an unattended upgrade, a second make) may hold the lock for a while. No
+    # question of debconf's either: sudo would not pass an exported DEBIAN_FRONTEND on.
+    apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
     # A fresh root (mmdebstrap's, a container's) has no package lists yet: then apt learns of
     # the packages first, rather than failing on each of them before it is told to.
     bekannt=$(apt-cache show --no-all-versions "${fehlend[@]}" 2>/dev/null | sed -n 's/^Package: //p' | sort -u | wc -l)
     [ "$bekannt" -eq "$(printf '%s\n' "${fehlend[@]}" | sort -u | wc -l)" ] || "${als[@]}" "${apt[@]}" update -q
-    if ! "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}"; then
+    if ! "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}" </dev/null; then
         "${als[@]}" "${apt[@]}" update -q
-        "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}" || {
+        "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}" </dev/null || {
             echo "Could not install: ${fehlend[*]}" >&2
             exit 1
         }

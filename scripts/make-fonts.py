@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the program's own faces in drawing/schrift/ from Debian's DejaVu Sans.
+"""Makes the program's own faces from Debian's DejaVu Sans (fonts-dejavu-core).
 
 The picture's labels and the window's captions are set in a face the program carries along,
 so that they look the same whatever fonts a desktop has. The faces are cut down to the
@@ -8,16 +8,19 @@ characters a German text can need and renamed "Quirlbahn Sans": the licence asks
 name on changed fonts, and a name of its own keeps fontconfig from mixing them up with an
 installed DejaVu of another version.
 
-Run it once after changing what the faces hold, and commit the result:
-    scripts/make-fonts.py        (needs python3-fonttools and fonts-dejavu-core)
+The build runs it (drawing/CMakeLists.txt) and embeds the two faces it writes:
+    scripts/make-fonts.py OUT_DIR        (needs python3-fonttools and fonts-dejavu-core)
 """
 import pathlib
+import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 QUELLE = pathlib.Path("/usr/share/fonts/truetype/dejavu")
-ZIEL = pathlib.Path(__file__).resolve().parent.parent / "drawing" / "schrift"
+if len(sys.argv) != 2:
+    sys.exit(f"usage: {sys.argv[0]} OUT_DIR")
+ZIEL = pathlib.Path(sys.argv[1])
 FAMILIE = "Quirlbahn Sans"
 
 # Printable ASCII, Latin-1 (umlauts, sharp s), dashes, quotes, bullet, ellipsis, euro sign.
@@ -31,7 +34,10 @@ def mache(datei: str, stil: str, ziel: str, hinting: bool) -> None:
     optionen.name_IDs = ["*"]
     optionen.notdef_outline = True
     optionen.hinting = hinting
-    schrift = TTFont(QUELLE / datei)
+    # FontForge's own timestamps, which the subsetter would only drop with a warning.
+    optionen.drop_tables += ["FFTM"]
+    # DejaVu's own modification time rather than the clock's: the same input gives the same bytes.
+    schrift = TTFont(QUELLE / datei, recalcTimestamp=False)
     teiler = subset.Subsetter(optionen)
     teiler.populate(unicodes=ZEICHEN)
     teiler.subset(schrift)
@@ -48,6 +54,7 @@ def mache(datei: str, stil: str, ziel: str, hinting: bool) -> None:
             namen.setName(voll, eintrag.nameID, eintrag.platformID, eintrag.platEncID, eintrag.langID)
         elif eintrag.nameID == 6:
             namen.setName(postscript, eintrag.nameID, eintrag.platformID, eintrag.platEncID, eintrag.langID)
+    ZIEL.mkdir(parents=True, exist_ok=True)
     schrift.save(ZIEL / ziel)
 
 

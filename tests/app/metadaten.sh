@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop metadata and fails on any finding, hints and pedantic notes included,
-# but these of appstreamcli's, each for its reason:
-# - cid-maybe-not-rdns (a note): the ID's reserved top-level domain .invalid draws it
+# and wherever appstreamcli says the validation failed, but for these notes of appstreamcli's,
+# each for its reason:
+# - cid-maybe-not-rdns: the ID's reserved top-level domain .invalid draws it
 #   (app/CMakeLists.txt says why the ID claims no real domain);
-# - url-homepage-missing (a warning of AppStream 1.0): the project has no web address of its
-#   own, and none is made up (debian/ohne-homepage.lintian-overrides lets lintian through for it);
-# - unknown-tag developer (a note of AppStream before 1.0, Debian 12's): <developer> is
-#   AppStream 1.0's tag, which the older validator does not know yet.
+# - url-homepage-missing, lowered to a note: the project has no web address of its own, and
+#   none is made up. AppStream 1.0 warns of a missing homepage, which fails the validation,
+#   and lets exactly this tag be lowered for a component that has none (its validator's
+#   --override); the older validator of Debian 12 does not know the tag;
+# - unknown-tag developer (AppStream before 1.0, Debian 12's): <developer> is AppStream 1.0's
+#   tag, which the older validator does not know yet.
 # Usage: metadaten.sh desktop FILE.desktop | metainfo FILE.metainfo.xml | tree ROOT_DIR
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-erlaubt='^ *I: [^ ]+ cid-maybe-not-rdns( |$)|^ *W: [^ ]+ url-homepage-missing$|^ *I: [^ ]+ unknown-tag developer$'
+erlaubt='^ *I: [^ ]+ cid-maybe-not-rdns( |$)|^ *I: [^ ]+ url-homepage-missing$|^ *I: [^ ]+ unknown-tag developer$'
 
 appstream() {
-    local ausgabe rc=0
-    ausgabe=$(appstreamcli "$@" --no-net --pedantic 2>&1) || rc=$?
+    local ausgabe rc=0 herabgestuft=()
+    # Only a validator that knows the tag can lower it (an unknown one fails the call).
+    ausgabe=$(appstreamcli "$@" --no-net --pedantic 2>&1 || true)
+    if printf '%s\n' "$ausgabe" | grep -q -E '^ *W: [^ ]+ url-homepage-missing$'; then
+        herabgestuft=(--override=url-homepage-missing=info)
+    fi
+    ausgabe=$(appstreamcli "$@" --no-net --pedantic "${herabgestuft[@]}" 2>&1) || rc=$?
     printf '%s\n' "$ausgabe"
-    local alle befunde
-    alle=$(printf '%s\n' "$ausgabe" | grep -E '^ *[EWIP]: ' || true)
-    befunde=$(printf '%s\n' "$alle" | grep -v -E "$erlaubt" || true)
-    # A warning let through still fails appstreamcli; a failure with no finding at all is one
-    # of its own (a file it cannot read).
-    if [ -n "$befunde" ] || { [ "$rc" -ne 0 ] && [ -z "$alle" ]; }; then
+    local befunde
+    befunde=$(printf '%s\n' "$ausgabe" | grep -E '^ *[EWIP]: ' | grep -v -E "$erlaubt" || true)
+    if [ -n "$befunde" ] || [ "$rc" -ne 0 ] || printf '%s\n' "$ausgabe" | grep -q 'Validation failed'; then
         echo "appstreamcli $1: exit status $rc, findings:" >&2
         printf '%s\n' "$befunde" >&2
         exit 1

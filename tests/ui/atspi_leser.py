@@ -85,7 +85,12 @@ def horche(pid, typen, melde):
     def empfange(ereignis):
         nonlocal verbunden
         quelle = ereignis.source
-        if quelle is None or quelle.get_process_id() != pid:
+        try:
+            if quelle is None or quelle.get_process_id() != pid:
+                return
+        except GLib.Error:
+            # An object gone before its event is read ("Process is defunct"), as a notification's
+            # when it is hidden: nothing a reader could still ask it.
             return
         # As the source is now: the names and values a reader keeps may be stale.
         quelle.clear_cache()
@@ -247,4 +252,5 @@ def main():
         sys.exit(1)
 
 
-main()
+if __name__ == "__main__":
+    main()

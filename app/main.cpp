@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/endsignale.h"
+#include "endsignale.h"
+
+#include "druck/druckauftrag.h"
 #include "ui/irrgarten.h"
 #include "ui/qt_plattform.h"
 #include "app/qt_texte.h"
 
 #include <QApplication>
+
+namespace {
+
+// How long the program's end waits for a job begun to be cleared up: it ends within a second.
+constexpr std::chrono::milliseconds AbschiedsFrist{800};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -17,5 +26,8 @@ int main(int argc, char* argv[])
     QtPlattform plattform;
     TIrrgarten irrgarten(plattform);
     irrgarten.show();
-    return QApplication::exec();
+    const int ende = QApplication::exec();
+    // A print given up at the end has a moment for its job to be cancelled.
+    Druckauftrag::BeendeAlle(AbschiedsFrist);
+    return ende;
 }

@@ -7,7 +7,8 @@
 
 #include "ui/irrgarten.h"
 #include "ui/plattform.h"
-#include "ui/druck/standarddrucker.h"
+#include "druck/drucke_auf_standarddrucker.h"
+#include "druck/seite_als_pdf.h"
 
 #include <QCoreApplication>
 #include <QDir>

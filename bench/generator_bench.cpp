@@ -22,7 +22,7 @@ void Baue(benchmark::State& state)
     Zustand zustand;
     Uhrzufall zufall(1);
     for (auto _ : state) {
-        BaueIrrgarten(feld, laenge, breite, 0, 2, zufall, zustand);
+        BaueIrrgarten(feld, laenge, breite, 9, 0, 2, zufall, zustand);
         benchmark::DoNotOptimize(feld);
     }
 }

@@ -14,9 +14,6 @@ inline Irrgarten Messirrgarten(std::int32_t laenge, std::int32_t breite, std::in
 {
     Irrgarten irrgarten;
     Uhrzufall zufall(3);
-    BaueIrrgarten(irrgarten.feld, laenge, breite, 0, 2, zufall, irrgarten.zustand);
-    irrgarten.zustand.Laenge = laenge;
-    irrgarten.zustand.Breite = breite;
-    irrgarten.zustand.Gang = gang;
+    BaueIrrgarten(irrgarten.feld, laenge, breite, gang, 0, 2, zufall, irrgarten.zustand);
     return irrgarten;
 }

@@ -23,7 +23,7 @@ void Suche(benchmark::State& state)
     Raster raster;
     int gaenge = 0;
     for (auto _ : state) {
-        gaenge = SucheWeg(raster, irrgarten.feld, irrgarten.zustand, 2);
+        gaenge = SucheWeg(raster, irrgarten.feld, irrgarten.zustand, 2).gaenge;
         benchmark::DoNotOptimize(raster.Bild().constBits());
     }
     state.counters["walks"] = gaenge;

@@ -28,22 +28,54 @@ bool Oeffne(Feld& feld, std::int32_t laenge, std::int32_t breite, int wahl, Zufa
     return true;
 }
 
-// The unreached cells of the rectangle, one bit per row in each column, for the hunt: it looks for
-// the first reached cell, in column order, that borders an unreached one, which is where a plain
+// The reached cells of the rectangle, kept in the two forms the generator asks of them. One
+// call, Erreicht, marks a cell in both.
+//
+// For the walk: for each cell the sides whose neighbour lies inside and is unreached. The walk's
+// next draw waits for them, so they are one load away, not four loads and shifts out of the
+// columns below. Stored row by row with an empty border, so the border needs no test of its own.
+//
+// For the hunt: the unreached cells, one bit per row in each column. The hunt looks for the first
+// reached cell, in column order, that borders an unreached one, which is where a plain
 // cell-by-cell hunt would stop and go on carving, and finds it a column at a time without testing
 // the reached cells on the way.
-class Unerreicht {
+class Erreichtfeld {
 public:
-    Unerreicht(std::int32_t laenge, std::int32_t breite) : laenge_(laenge), breite_(breite)
+    Erreichtfeld(std::int32_t laenge, std::int32_t breite) : laenge_(laenge), breite_(breite)
     {
         for (std::int32_t s = 1; s <= breite; ++s)
             spalten_[static_cast<std::size_t>(s)] = gueltig_;
+
+        // A row inside the rectangle; the first and the last row lack the side out of it.
+        std::array<std::uint8_t, Zeilenlaenge> innen{};
+        for (std::int32_t s = 1; s <= breite; ++s)
+            innen[static_cast<std::size_t>(s)] =
+                static_cast<std::uint8_t>(Oben | Unten | (s < breite ? Rechts : 0) | (s > 1 ? Links : 0));
+        const auto n = static_cast<std::size_t>(breite) + 2;
+        std::fill_n(&kandidaten_[Index(0, 0)], n, std::uint8_t{0});
+        std::fill_n(&kandidaten_[Index(laenge + 1, 0)], n, std::uint8_t{0});
+        for (std::int32_t z = 1; z <= laenge; ++z) {
+            const auto hinaus = static_cast<unsigned>((z == 1 ? Oben : 0) | (z == laenge ? Unten : 0));
+            for (std::size_t s = 0; s < n; ++s)
+                kandidaten_[Index(z, 0) + s] = static_cast<std::uint8_t>(innen[s] & ~hinaus);
+        }
     }
 
+    // The cell is reached: no neighbour may carve into it any more, and the hunt no longer
+    // looks for it.
     void Erreicht(std::int32_t zeile, std::int32_t spalte)
     {
         spalten_[static_cast<std::size_t>(spalte)][Wort(zeile)] &= ~Bit(zeile);
+        const std::size_t i = Index(zeile, spalte);
+        kandidaten_[i - Zeilenlaenge] &= static_cast<std::uint8_t>(~Unten);
+        kandidaten_[i + 1] &= static_cast<std::uint8_t>(~Links);
+        kandidaten_[i + Zeilenlaenge] &= static_cast<std::uint8_t>(~Oben);
+        kandidaten_[i - 1] &= static_cast<std::uint8_t>(~Rechts);
     }
+
+    // Bit d is set when the neighbour in direction d (0 up, 1 right, 2 down, 3 left) lies inside the
+    // rectangle and is unreached: the side bits of Richtungen.
+    unsigned Kandidaten(std::int32_t zeile, std::int32_t spalte) const { return kandidaten_[Index(zeile, spalte)]; }
 
     // Moves to the next cell after (zeile, spalte) in column order, wrapping from the last
     // column to the first, that is reached and borders an unreached cell. One must exist.
@@ -63,6 +95,15 @@ public:
     }
 
 private:
+    // A power of two, so that a cell's index is a shift and an add on the walk's chain.
+    static constexpr std::int32_t Zeilenlaenge = 256;
+    static_assert(Zeilenlaenge >= Feld::MaxSpalten + 2);
+
+    static std::size_t Index(std::int32_t zeile, std::int32_t spalte)
+    {
+        return static_cast<std::size_t>(zeile) * Zeilenlaenge + static_cast<std::size_t>(spalte);
+    }
+
     static constexpr std::size_t Woerter = (Feld::MaxZeilen + 2 + 63) / 64;
     using Maske = std::array<std::uint64_t, Woerter>;
 
@@ -108,61 +149,14 @@ private:
     std::int32_t breite_;
     Maske gueltig_{Gueltig(0), Gueltig(1), Gueltig(2), Gueltig(3)};
     std::array<Maske, Feld::MaxSpalten + 2> spalten_{};
-};
-
-// The walk's candidates: for each cell of the rectangle the sides whose neighbour lies inside and is
-// unreached. The walk's next draw waits for them, so they are one load away, not four loads and
-// shifts out of Unerreicht's columns. Stored row by row with an empty border, so a step is one
-// added offset and the border needs no test of its own.
-class Kandidatenfeld {
-public:
-    static constexpr std::int32_t Zeilenlaenge = Feld::MaxSpalten + 2;
-
-    Kandidatenfeld(std::int32_t laenge, std::int32_t breite)
-    {
-        // A row inside the rectangle; the first and the last row lack the side out of it.
-        std::array<std::uint8_t, Zeilenlaenge> innen{};
-        for (std::int32_t s = 1; s <= breite; ++s)
-            innen[static_cast<std::size_t>(s)] =
-                static_cast<std::uint8_t>(Oben | Unten | (s < breite ? Rechts : 0) | (s > 1 ? Links : 0));
-        const auto n = static_cast<std::size_t>(breite) + 2;
-        std::fill_n(&zellen_[Index(0, 0)], n, std::uint8_t{0});
-        std::fill_n(&zellen_[Index(laenge + 1, 0)], n, std::uint8_t{0});
-        for (std::int32_t z = 1; z <= laenge; ++z) {
-            const auto hinaus = static_cast<unsigned>((z == 1 ? Oben : 0) | (z == laenge ? Unten : 0));
-            for (std::size_t s = 0; s < n; ++s)
-                zellen_[Index(z, 0) + s] = static_cast<std::uint8_t>(innen[s] & ~hinaus);
-        }
-    }
-
-    static std::size_t Index(std::int32_t zeile, std::int32_t spalte)
-    {
-        return static_cast<std::size_t>(zeile) * Zeilenlaenge + static_cast<std::size_t>(spalte);
-    }
-
-    // Bit d is set when the neighbour in direction d (0 up, 1 right, 2 down, 3 left) lies inside the
-    // rectangle and is unreached: the side bits of Richtungen.
-    unsigned Kandidaten(std::size_t i) const { return zellen_[i]; }
-
-    // Cell i is reached: no neighbour may carve into it any more.
-    void Erreicht(std::size_t i)
-    {
-        zellen_[i - Zeilenlaenge] &= static_cast<std::uint8_t>(~Unten);
-        zellen_[i + 1] &= static_cast<std::uint8_t>(~Links);
-        zellen_[i + Zeilenlaenge] &= static_cast<std::uint8_t>(~Oben);
-        zellen_[i - 1] &= static_cast<std::uint8_t>(~Rechts);
-    }
-
-private:
     // Rows 0 to laenge + 1 and columns 0 to breite + 1 are written before the walk reads them.
-    std::array<std::uint8_t, (Feld::MaxZeilen + 2) * Zeilenlaenge> zellen_;
+    std::array<std::uint8_t, (Feld::MaxZeilen + 2) * Zeilenlaenge> kandidaten_;
 };
 
-// A carve in one direction: the step of the index into the Kandidatenfeld, the steps of row and
-// column, the side bit it opens and the bit the neighbour opens back. Eight bytes, so the walk,
-// whose next step waits for it, finds it with one scaled index.
+// A carve in one direction: the steps of row and column, the side bit it opens and the bit the
+// neighbour opens back. Four bytes, so the walk, whose next step waits for it, finds it with one
+// scaled index.
 struct Schnitt {
-    std::int32_t schritt = 0;
     std::int8_t zeilenSchritt = 0;
     std::int8_t spaltenSchritt = 0;
     std::uint8_t bit = 0;
@@ -179,8 +173,7 @@ constexpr std::array<std::array<Schnitt, 4>, 16> KandidatenListe = [] {
             if ((maske & (1u << d)) == 0)
                 continue;
             const Richtung& r = Richtungen[d];
-            liste[maske][n++] = {r.zeilenSchritt * Kandidatenfeld::Zeilenlaenge + r.spaltenSchritt,
-                                 static_cast<std::int8_t>(r.zeilenSchritt), static_cast<std::int8_t>(r.spaltenSchritt),
+            liste[maske][n++] = {static_cast<std::int8_t>(r.zeilenSchritt), static_cast<std::int8_t>(r.spaltenSchritt),
                                  r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit};
         }
     }
@@ -203,7 +196,7 @@ int KandidatenAnzahl(unsigned kandidaten)
 
 } // namespace
 
-void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int eingangWahl,
+void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, std::int32_t gang, int eingangWahl,
                    int ausgangWahl, Zufall& zufall, Zustand& zustand)
 {
     if (laenge < 1 || breite < 1)
@@ -218,21 +211,17 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int ein
 
     // The start cell counts as reached from here on: it is where the first carve leaves from,
     // and nothing looks at it as a neighbour before that.
-    Unerreicht unerreicht(laenge, breite);
-    unerreicht.Erreicht(r, c);
-    Kandidatenfeld kandidatenfeld(laenge, breite);
-    std::size_t i = Kandidatenfeld::Index(r, c);
-    kandidatenfeld.Erreicht(i);
+    Erreichtfeld erreicht(laenge, breite);
+    erreicht.Erreicht(r, c);
     // The sides of the current cell, written once when the walk leaves it or gets stuck there.
     std::uint8_t wert = 0;
 
     const std::int32_t zellen = Mal(laenge, breite);
     for (std::int32_t zuSchnitzen = zellen - 1; zuSchnitzen > 0;) {
-        const unsigned kandidaten = kandidatenfeld.Kandidaten(i);
+        const unsigned kandidaten = erreicht.Kandidaten(r, c);
         if (kandidaten == 0) {
             feld.feld(r, c) = wert;
-            unerreicht.Jage(r, c);
-            i = Kandidatenfeld::Index(r, c);
+            erreicht.Jage(r, c);
             wert = feld.feld(r, c);
             continue;
         }
@@ -241,23 +230,24 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, int ein
         feld.feld(r, c) = wert | d.bit;
         r += d.zeilenSchritt;
         c += d.spaltenSchritt;
-        i = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + d.schritt);
         wert = d.gegenbit;
-        unerreicht.Erreicht(r, c);
-        kandidatenfeld.Erreicht(i);
+        erreicht.Erreicht(r, c);
         --zuSchnitzen;
     }
     feld.feld(r, c) = wert;
 
+    // The new state describes this maze alone: a side without an opening leaves its values 0.
+    Zustand neu{.Laenge = laenge, .Breite = breite, .Gang = gang};
     Oeffnung eingang{};
     if (Oeffne(feld, laenge, breite, eingangWahl, zufall, eingang)) {
-        zustand.EingangZeile = eingang.zeile;
-        zustand.EingangSpalte = eingang.spalte;
-        zustand.EingangRichtung = Richtungen[static_cast<std::size_t>((eingangWahl + 2) % 4)].bit;
+        neu.EingangZeile = eingang.zeile;
+        neu.EingangSpalte = eingang.spalte;
+        neu.EingangRichtung = Richtungen[static_cast<std::size_t>((eingangWahl + 2) % 4)].bit;
     }
     Oeffnung ausgang{};
     if (Oeffne(feld, laenge, breite, ausgangWahl, zufall, ausgang)) {
-        zustand.AusgangZeile = ausgang.zeile;
-        zustand.AusgangSpalte = ausgang.spalte;
+        neu.AusgangZeile = ausgang.zeile;
+        neu.AusgangSpalte = ausgang.spalte;
     }
+    zustand = neu;
 }

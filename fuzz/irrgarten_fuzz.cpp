@@ -477,7 +477,7 @@ void PruefeSuche(const Feld& feld, const Irrgarten& irrgarten, const Zustand& zu
     AufzeichnendeLeinwand leinwand;
     int gaenge = -1;
     try {
-        gaenge = SucheWeg(leinwand, feld, zustand, auftrag.ausgangWahl);
+        gaenge = SucheWeg(leinwand, feld, zustand, auftrag.ausgangWahl).gaenge;
     } catch (const Bereichsfehler&) {
         const std::size_t tiefste = TiefsteAbzweigungen(irrgarten, {zustand.EingangZeile, zustand.EingangSpalte});
         PRUEFE(tiefste >= StapelPlaetze, "range error although no route holds more than %zu junction cells", tiefste);
@@ -543,12 +543,12 @@ void Lauf(const std::uint8_t* daten, std::size_t groesse)
             feld.feld(r, c) = AlterWert(r, c);
     const Feld alt = feld;
 
-    // Values that the generator must leave alone where no side is selected.
+    // Values of a maze before, which the generator must not leave behind.
     Zustand zustand{-11, -12, -13, -14, -15, -16, -17, -18};
-    const Zustand vorher = zustand;
 
     try {
-        BaueIrrgarten(feld, auftrag.laenge, auftrag.breite, auftrag.eingangWahl, auftrag.ausgangWahl, zufall, zustand);
+        BaueIrrgarten(feld, auftrag.laenge, auftrag.breite, auftrag.gang, auftrag.eingangWahl, auftrag.ausgangWahl, zufall,
+                      zustand);
     } catch (const std::exception& fehler) {
         PRUEFE(false, "building a %d x %d maze threw \"%s\"", auftrag.laenge, auftrag.breite, fehler.what());
     }
@@ -562,23 +562,23 @@ void Lauf(const std::uint8_t* daten, std::size_t groesse)
             erwartet.feld(r, c) = feld.feld(r, c);
     PRUEFE(feld == erwartet, "the generator wrote outside its %d x %d rectangle", auftrag.laenge, auftrag.breite);
 
-    PRUEFE(zustand.Laenge == vorher.Laenge && zustand.Breite == vorher.Breite && zustand.Gang == vorher.Gang,
-           "the generator wrote the size values");
+    PRUEFE(zustand.Laenge == auftrag.laenge && zustand.Breite == auftrag.breite && zustand.Gang == auftrag.gang,
+           "the state holds %d x %d, corridor %d, for a %d x %d maze of corridor %d", zustand.Laenge, zustand.Breite,
+           zustand.Gang, auftrag.laenge, auftrag.breite, auftrag.gang);
     if (SeiteGewaehlt(auftrag.eingangWahl)) {
         PruefeOeffnung(auftrag.eingangWahl, zustand.EingangZeile, zustand.EingangSpalte, auftrag, "entrance");
         const int richtung = Richtungen[static_cast<std::size_t>((auftrag.eingangWahl + 2) % 4)].bit;
         PRUEFE(zustand.EingangRichtung == richtung, "heading %d for entrance side %d", zustand.EingangRichtung,
                auftrag.eingangWahl);
     } else {
-        PRUEFE(zustand.EingangZeile == vorher.EingangZeile && zustand.EingangSpalte == vorher.EingangSpalte
-                   && zustand.EingangRichtung == vorher.EingangRichtung,
-               "entrance values written with no entrance side (%d)", auftrag.eingangWahl);
+        PRUEFE(zustand.EingangZeile == 0 && zustand.EingangSpalte == 0 && zustand.EingangRichtung == 0,
+               "entrance values not 0 with no entrance side (%d)", auftrag.eingangWahl);
     }
     if (SeiteGewaehlt(auftrag.ausgangWahl)) {
         PruefeOeffnung(auftrag.ausgangWahl, zustand.AusgangZeile, zustand.AusgangSpalte, auftrag, "exit");
     } else {
-        PRUEFE(zustand.AusgangZeile == vorher.AusgangZeile && zustand.AusgangSpalte == vorher.AusgangSpalte,
-               "exit values written with no exit side (%d)", auftrag.ausgangWahl);
+        PRUEFE(zustand.AusgangZeile == 0 && zustand.AusgangSpalte == 0, "exit values not 0 with no exit side (%d)",
+               auftrag.ausgangWahl);
     }
 
     // From the entrance where there is one: the same tree then gives the route.
@@ -608,9 +608,6 @@ void Lauf(const std::uint8_t* daten, std::size_t groesse)
 
     if (!SeiteGewaehlt(auftrag.eingangWahl) || !SeiteGewaehlt(auftrag.ausgangWahl))
         return;
-    zustand.Laenge = auftrag.laenge;
-    zustand.Breite = auftrag.breite;
-    zustand.Gang = auftrag.gang;
     try {
         PruefeSuche(feld, irrgarten, zustand, auftrag, zeichnung.linien);
     } catch (const std::exception& fehler) {

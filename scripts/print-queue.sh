@@ -13,15 +13,20 @@
 # given it adds the queue QuirlbahnPDF (Debian's cups-pdf driver, A4, the whole sheet
 # printable) and makes it the default, and beside it the queue QuirlbahnLetter (the same
 # driver, US Letter by default, with margins of 1/4 inch left and right and 1/2 inch at
-# top and bottom), which is not the default; with --no-default the scheduler has no queue
+# top and bottom), which is not the default, and the queue QuirlbahnPasswort (the A4 driver),
+# which takes jobs only with a user's name and password (HTTP Basic authentication) and knows
+# none, as an office's queue that asks for a password; with --no-default the scheduler has no queue
 # at all, so no default printer either. (For a queue that is not the default, start with
 # --no-default and add one with lpadmin without -d.) On success stdout holds nothing but
 # lines of the form
 #   export CUPS_SERVER=DIR/cups.sock
 #   export QUIRLBAHN_PDF_DIR=DIR/pdf
+#   export QUIRLBAHN_CUPS_TCP=127.0.0.1:PORT
 # so a caller can run  eval "$(scripts/print-queue.sh start DIR)". Every client of libcups,
 # the lp tools and the program among them, then talks to this scheduler only. Each job
-# printed to either queue arrives as one PDF file in DIR/pdf.
+# printed to any queue arrives as one PDF file in DIR/pdf. QUIRLBAHN_CUPS_TCP is the same
+# scheduler on a loopback port, where even root is asked for a password by
+# QuirlbahnPasswort (on the socket the scheduler knows its clients' users without one).
 # The scheduler's pid is in DIR/cupsd.pid; stop ends it, waits for it and removes what
 # start left outside DIR. DIR itself stays for the caller to delete. pause only ends the
 # scheduler, as when the print service is down, and resume starts it again with its queues,
@@ -39,6 +44,7 @@ set -euo pipefail
 
 queue=QuirlbahnPDF
 letter_queue=QuirlbahnLetter
+password_queue=QuirlbahnPasswort
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 backend=/usr/lib/cups/backend/cups-pdf
 system_pdf_conf=/etc/cups/cups-pdf.conf
@@ -132,17 +138,21 @@ start() {
 
     # A unix socket's path has at most 107 bytes; past that the scheduler listens on a
     # free loopback port instead.
-    local listen server
+    # The scheduler also listens on a loopback port, where a client's user is known only by
+    # what it sends: on the socket the scheduler knows it from the socket itself, and root
+    # never needs a password there.
+    local listen server port
+    for port in $(seq $((20000 + $(printf %s "$dir" | cksum | cut -d' ' -f1) % 20000)) 1 40999) ''; do
+        [ -n "$port" ] || { echo "print-queue.sh: no free loopback port" >&2; exit 1; }
+        (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
+    done
+    local tcp=127.0.0.1:$port
     if [ "${#dir}" -le 96 ]; then
-        listen=$dir/cups.sock
-        server=$listen
+        listen="$dir/cups.sock
+Listen $tcp"
+        server=$dir/cups.sock
     else
-        local port
-        for port in $(seq $((20000 + $(printf %s "$dir" | cksum | cut -d' ' -f1) % 20000)) 1 40999) ''; do
-            [ -n "$port" ] || { echo "print-queue.sh: no free loopback port" >&2; exit 1; }
-            (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
-        done
-        listen=127.0.0.1:$port
+        listen=$tcp
         server=$listen
     fi
 
@@ -162,6 +172,16 @@ ErrorPolicy abort-job
   Allow all
 </Location>
 <Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+<Policy passwort>
+  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>
+    AuthType Basic
+    Require valid-user
+    Order deny,allow
+  </Limit>
   <Limit All>
     Order deny,allow
   </Limit>
@@ -247,8 +267,14 @@ EOF
             stop "$dir"
             exit 1
         fi
+        if ! out=$(lpadmin -p "$password_queue" -E -v "$uri" -P "$ppd" -o Label=2 -o printer-error-policy=abort-job \
+            -o printer-op-policy=passwort 2>&1); then
+            echo "print-queue.sh: lpadmin could not set up $password_queue: $out" >&2
+            stop "$dir"
+            exit 1
+        fi
         local name
-        for name in "$queue" "$letter_queue"; do
+        for name in "$queue" "$letter_queue" "$password_queue"; do
             if ! grep -qx '\*DefaultLabel: 2' "$root/etc/ppd/$name.ppd"; then
                 echo "print-queue.sh: $name does not label its files with the job's number" >&2
                 stop "$dir"
@@ -259,6 +285,7 @@ EOF
 
     printf 'export CUPS_SERVER=%q\n' "$server"
     printf 'export QUIRLBAHN_PDF_DIR=%q\n' "$dir/pdf"
+    printf 'export QUIRLBAHN_CUPS_TCP=%q\n' "$tcp"
 }
 
 # Ends the scheduler of DIR, if it runs, and waits for it.

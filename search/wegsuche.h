@@ -8,13 +8,22 @@
 #include "core/zustand.h"
 #include "drawing/leinwand.h"
 
+#include <cstdint>
+
+// What a search found, for the screen reader among others.
+struct Suchergebnis {
+    // The walks made: 0 when the entrance cell is also the exit cell.
+    int gaenge = 0;
+    // The cells of the route drawn, the entrance and exit cells included.
+    std::int32_t wegzellen = 0;
+
+    friend bool operator==(const Suchergebnis&, const Suchergebnis&) = default;
+};
+
 // Draws the walls of `feld` again over the current picture, writes the labels, then walks a
 // private copy of the grid until the walks settle; the last walk draws the route. The exit
 // label goes on the side of the stored exit cell that ausgangWahl names now (0 top, 1 right,
-// 2 bottom, 3 left). Returns the number of walks: 0 when the entrance cell is also the exit
-// cell. Throws Bereichsfehler when the junction stack would need more than 3000 entries, when a
-// walk would leave rows 1 to Laenge and columns 1 to Breite (the entrance cell included), and
-// when EingangRichtung is no side bit; the walls and labels drawn before stay. When wegzellen is
-// given, it receives the number of cells on the route drawn, the entrance and exit cells included.
-int SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int ausgangWahl,
-             std::int32_t* wegzellen = nullptr);
+// 2 bottom, 3 left). Throws Bereichsfehler when the junction stack would need more than 3000
+// entries, when a walk would leave rows 1 to Laenge and columns 1 to Breite (the entrance cell
+// included), and when EingangRichtung is no side bit; the walls and labels drawn before stay.
+Suchergebnis SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zustand, int ausgangWahl);

@@ -5,24 +5,9 @@
 #include "plattform.h"
 
 #include "core/fehler.h"
+#include "druck/am_ende.h"
 
 #include <QRect>
-
-namespace {
-
-// Runs its action when the scope ends, however it ends.
-template <typename Aktion> class AmEnde {
-public:
-    explicit AmEnde(Aktion aktion) : aktion_(aktion) {}
-    ~AmEnde() { aktion_(); }
-    AmEnde(const AmEnde&) = delete;
-    AmEnde& operator=(const AmEnde&) = delete;
-
-private:
-    Aktion aktion_;
-};
-
-} // namespace
 
 void TIrrgarten::DruckenClick()
 {

@@ -15,8 +15,7 @@ class Glocke {
 public:
     Glocke();
     ~Glocke();
-    Glocke(const Glocke&) = delete;
-    Glocke& operator=(const Glocke&) = delete;
+    Q_DISABLE_COPY(Glocke)
 
     void Laeute();
 

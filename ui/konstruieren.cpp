@@ -24,10 +24,8 @@ void TIrrgarten::BaueClick()
     Leinwand& bild = Bild->Zeichenflaeche();
     LeereBild(bild);
 
-    zustand.Gang = EditGang->value();
-    zustand.Laenge = EditLaenge->value();
-    zustand.Breite = EditBreite->value();
-    BaueIrrgarten(feld, zustand.Laenge, zustand.Breite, EingangIndex(), AusgangIndex(), zufall_, zustand);
+    BaueIrrgarten(feld, EditLaenge->value(), EditBreite->value(), EditGang->value(), EingangIndex(), AusgangIndex(),
+                  zufall_, zustand);
     hatIrrgarten_ = true;
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
     Bild->Aktualisiere();

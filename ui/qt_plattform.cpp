@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_plattform.h"
 
-#include "ui/druck/standarddrucker.h"
+#include "druck/drucke_auf_standarddrucker.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -13,11 +13,10 @@
 
 void TIrrgarten::WegsucheClick()
 {
-    std::int32_t zellen = 0;
-    SucheWeg(Bild->Zeichenflaeche(), feld, zustand, AusgangIndex(), &zellen);
+    const Suchergebnis weg = SucheWeg(Bild->Zeichenflaeche(), feld, zustand, AusgangIndex());
     Bild->Aktualisiere();
     const std::vector<std::size_t> richtungen = Wegrichtungen(feld, zustand);
-    wegrichtungen_ = Ansagetexte::Wegbeschreibung(zellen, richtungen);
+    wegrichtungen_ = Ansagetexte::Wegbeschreibung(weg.wegzellen, richtungen);
     BeschreibeBild({.weg = true, .mensch = bildinhalt_.mensch});
     // Disabled, the focused button would hand the focus on to the next control, "Drucken",
     // where a second Space prints. The picture takes it instead, and a reader reads there what
@@ -26,5 +25,5 @@ void TIrrgarten::WegsucheClick()
         Bild->setFocus(Qt::OtherFocusReason);
     Wegsuche->setEnabled(false);
     SetzeGehmodus(false);
-    stimme_->Sage(Ansagetexte::Weg(zellen, richtungen));
+    stimme_->Sage(Ansagetexte::Weg(weg.wegzellen, richtungen));
 }

@@ -64,9 +64,7 @@ TEST(Wegrichtungen, WalkTheOneRouteOfGeneratedMazes)
             Feld feld;
             Zustand z;
             Uhrzufall zufall(static_cast<std::uint64_t>(seiten * 7 + laenge));
-            BaueIrrgarten(feld, laenge, breite, seiten / 4, seiten % 4, zufall, z);
-            z.Laenge = laenge;
-            z.Breite = breite;
+            BaueIrrgarten(feld, laenge, breite, 9, seiten / 4, seiten % 4, zufall, z);
             const std::vector<Zelle> weg = WegDurchBreitensuche(feld, laenge, breite, {z.EingangZeile, z.EingangSpalte},
                                                                 {z.AusgangZeile, z.AusgangSpalte});
             const std::vector<std::size_t> richtungen = Wegrichtungen(feld, z);

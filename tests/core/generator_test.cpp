@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int Oben_ = 0, Rechts_ = 1, Unten_ = 2, Links_ = 3, Keine = -1;
+// The corridor size, which the generator only keeps in the state.
+constexpr std::int32_t Gang = 9;
 
 std::vector<int> Zeile(const Feld& feld, std::int32_t r, std::int32_t breite)
 {
@@ -45,7 +47,7 @@ TEST(BaueIrrgarten, WorkedThreeByThreeExample)
     Feld feld;
     Zustand zustand;
     SkriptZufall zufall({0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0});
-    BaueIrrgarten(feld, 3, 3, Oben_, Unten_, zufall, zustand);
+    BaueIrrgarten(feld, 3, 3, Gang, Oben_, Unten_, zufall, zustand);
 
     EXPECT_EQ(Zeile(feld, 1, 3), (std::vector<int>{7, 12, 4}));
     EXPECT_EQ(Zeile(feld, 2, 3), (std::vector<int>{5, 5, 5}));
@@ -75,7 +77,7 @@ TEST(BaueIrrgarten, MakesOneDrawPerCarveAndPerSelectedSide)
         Feld feld;
         Zustand zustand;
         ZaehlZufall zufall(f.laenge * 1000 + f.breite);
-        BaueIrrgarten(feld, f.laenge, f.breite, f.eingang, f.ausgang, zufall, zustand);
+        BaueIrrgarten(feld, f.laenge, f.breite, Gang, f.eingang, f.ausgang, zufall, zustand);
         EXPECT_EQ(zufall.ziehungen, f.ziehungen) << f.laenge << " x " << f.breite;
     }
 }
@@ -85,21 +87,21 @@ TEST(BaueIrrgarten, CorridorsOneCellWide)
     Feld feld;
     Zustand zustand;
     SkriptZufall zufall;
-    BaueIrrgarten(feld, 1, 6, Keine, Keine, zufall, zustand);
+    BaueIrrgarten(feld, 1, 6, Gang, Keine, Keine, zufall, zustand);
     EXPECT_EQ(Zeile(feld, 1, 6), (std::vector<int>{2, 10, 10, 10, 10, 8}));
 
     Uhrzufall echt(3);
-    BaueIrrgarten(feld, 5, 1, Keine, Keine, echt, zustand);
+    BaueIrrgarten(feld, 5, 1, Gang, Keine, Keine, echt, zustand);
     EXPECT_EQ(Spalte(feld, 1, 5), (std::vector<int>{4, 5, 5, 5, 1}));
-    EXPECT_EQ(zustand, Zustand{}) << "no side selected, so nothing of the state is written";
+    EXPECT_EQ(zustand, (Zustand{.Laenge = 5, .Breite = 1, .Gang = Gang})) << "no side selected, so no opening";
 
-    BaueIrrgarten(feld, 1, 1, Oben_, Unten_, echt, zustand);
+    BaueIrrgarten(feld, 1, 1, Gang, Oben_, Unten_, echt, zustand);
     EXPECT_EQ(feld.feld(1, 1), 5);
-    BaueIrrgarten(feld, 1, 1, Oben_, Oben_, echt, zustand);
+    BaueIrrgarten(feld, 1, 1, Gang, Oben_, Oben_, echt, zustand);
     EXPECT_EQ(feld.feld(1, 1), 1);
     // A cell of a one-row maze takes openings on two different sides.
     SkriptZufall zweiSeiten({0, 0, 0, 0, 0, 0, 2, 2});
-    BaueIrrgarten(feld, 1, 5, Unten_, Oben_, zweiSeiten, zustand);
+    BaueIrrgarten(feld, 1, 5, Gang, Unten_, Oben_, zweiSeiten, zustand);
     EXPECT_EQ(Zeile(feld, 1, 5), (std::vector<int>{2, 10, 15, 10, 8}));
 }
 
@@ -115,7 +117,7 @@ TEST(BaueIrrgarten, OpeningsSetTheirBitAndTheEntranceHeading)
         Feld feld;
         Zustand zustand;
         Uhrzufall zufall(static_cast<std::uint64_t>(f.wahl));
-        BaueIrrgarten(feld, 7, 9, f.wahl, f.wahl, zufall, zustand);
+        BaueIrrgarten(feld, 7, 9, Gang, f.wahl, f.wahl, zufall, zustand);
         EXPECT_EQ(zustand.EingangRichtung, f.richtung);
         EXPECT_TRUE(feld.feld(zustand.EingangZeile, zustand.EingangSpalte) & f.bit);
         EXPECT_TRUE(feld.feld(zustand.AusgangZeile, zustand.AusgangSpalte) & f.bit);
@@ -126,7 +128,7 @@ TEST(BaueIrrgarten, OpeningsSetTheirBitAndTheEntranceHeading)
     Feld feld;
     Zustand zustand;
     SkriptZufall nullen;
-    BaueIrrgarten(feld, 3, 3, Oben_, Links_, nullen, zustand);
+    BaueIrrgarten(feld, 3, 3, Gang, Oben_, Links_, nullen, zustand);
     EXPECT_EQ(feld.feld(1, 1) & (Oben | Links), Oben | Links);
     EXPECT_TRUE(IstFertigerIrrgarten(feld, 3, 3, zustand, Oben_, Links_));
 
@@ -134,13 +136,37 @@ TEST(BaueIrrgarten, OpeningsSetTheirBitAndTheEntranceHeading)
     Feld einzeln;
     Zustand z1;
     SkriptZufall a({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
-    BaueIrrgarten(einzeln, 3, 3, Oben_, Keine, a, z1);
+    BaueIrrgarten(einzeln, 3, 3, Gang, Oben_, Keine, a, z1);
     Feld doppelt;
     Zustand z2;
     SkriptZufall b({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1});
-    BaueIrrgarten(doppelt, 3, 3, Oben_, Oben_, b, z2);
+    BaueIrrgarten(doppelt, 3, 3, Gang, Oben_, Oben_, b, z2);
     EXPECT_EQ(einzeln, doppelt);
     EXPECT_EQ(z2.AusgangSpalte, z2.EingangSpalte);
+}
+
+// The state describes the maze just built and nothing of the one before: its size, its corridor
+// size, and 0 for the values of a side without an opening.
+TEST(BaueIrrgarten, WritesTheWholeStateOfTheNewMaze)
+{
+    struct Fall {
+        int eingang, ausgang;
+        Zustand erwartet;
+    };
+    // With draws of 0, an opening falls on the first row or column of its side.
+    const Fall faelle[] = {
+        {Keine, Keine, {4, 6, 5, 0, 0, 0, 0, 0}},
+        {Rechts_, Keine, {4, 6, 5, 1, 6, Links, 0, 0}},
+        {Keine, Unten_, {4, 6, 5, 0, 0, 0, 4, 1}},
+        {Links_, Oben_, {4, 6, 5, 1, 1, Rechts, 1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        Feld feld;
+        Zustand zustand{7, 8, 9, 3, 8, Unten, 7, 2}; // as a 7 x 8 maze before left it
+        SkriptZufall nullen;
+        BaueIrrgarten(feld, 4, 6, 5, f.eingang, f.ausgang, nullen, zustand);
+        EXPECT_EQ(zustand, f.erwartet) << "sides " << f.eingang << " / " << f.ausgang;
+    }
 }
 
 // Stale cells left by the previous, differently shaped maze must neither block nor attract
@@ -152,7 +178,7 @@ TEST(BaueIrrgarten, InvariantsHoldForEveryRowCount)
     Uhrzufall zufall(2026);
     for (std::int32_t r = 1; r <= Feld::MaxZeilen; ++r) {
         for (std::int32_t c : {1, 2, 3, 13, 250}) {
-            BaueIrrgarten(feld, r, c, Oben_, Unten_, zufall, zustand);
+            BaueIrrgarten(feld, r, c, Gang, Oben_, Unten_, zufall, zustand);
             ASSERT_TRUE(IstFertigerIrrgarten(feld, r, c, zustand, Oben_, Unten_));
         }
     }
@@ -165,7 +191,7 @@ TEST(BaueIrrgarten, InvariantsHoldForEveryColumnCount)
     Uhrzufall zufall(2027);
     for (std::int32_t c = 1; c <= Feld::MaxSpalten; ++c) {
         for (std::int32_t r : {1, 2, 3, 11, 200}) {
-            BaueIrrgarten(feld, r, c, Links_, Rechts_, zufall, zustand);
+            BaueIrrgarten(feld, r, c, Gang, Links_, Rechts_, zufall, zustand);
             ASSERT_TRUE(IstFertigerIrrgarten(feld, r, c, zustand, Links_, Rechts_));
         }
     }
@@ -182,7 +208,7 @@ TEST(BaueIrrgarten, InvariantsHoldForEveryPairOfSides)
                 for (int wiederholung = 0; wiederholung < (r * c < 100 ? 8 : 1); ++wiederholung) {
                     Feld feld;
                     Zustand zustand;
-                    BaueIrrgarten(feld, r, c, eingang, ausgang, zufall, zustand);
+                    BaueIrrgarten(feld, r, c, Gang, eingang, ausgang, zufall, zustand);
                     ASSERT_TRUE(IstFertigerIrrgarten(feld, r, c, zustand, eingang, ausgang));
                 }
             }
@@ -195,9 +221,9 @@ TEST(BaueIrrgarten, LeavesCellsOutsideTheRectangleAlone)
     Feld feld;
     Zustand zustand;
     Uhrzufall zufall(11);
-    BaueIrrgarten(feld, 30, 50, Oben_, Unten_, zufall, zustand);
+    BaueIrrgarten(feld, 30, 50, Gang, Oben_, Unten_, zufall, zustand);
     const Feld gross = feld;
-    BaueIrrgarten(feld, 10, 10, Rechts_, Links_, zufall, zustand);
+    BaueIrrgarten(feld, 10, 10, Gang, Rechts_, Links_, zufall, zustand);
     EXPECT_TRUE(IstFertigerIrrgarten(feld, 10, 10, zustand, Rechts_, Links_));
     for (std::int32_t r = 1; r <= Feld::MaxZeilen; ++r)
         for (std::int32_t c = 1; c <= Feld::MaxSpalten; ++c)
@@ -218,7 +244,7 @@ TEST(BaueIrrgarten, RefusesSizesOutsideTheCapacityBeforeAnyDraw)
         Zustand zustand{1, 2, 3, 4, 5, 6, 7, 8};
         const Zustand vorher = zustand;
         SkriptZufall zufall;
-        EXPECT_THROW(BaueIrrgarten(feld, f.laenge, f.breite, Oben_, Unten_, zufall, zustand), Bereichsfehler);
+        EXPECT_THROW(BaueIrrgarten(feld, f.laenge, f.breite, Gang, Oben_, Unten_, zufall, zustand), Bereichsfehler);
         EXPECT_EQ(zufall.ziehungen, 0u);
         EXPECT_EQ(zustand, vorher);
         for (std::int32_t r = 1; r <= Feld::MaxZeilen; ++r)
@@ -234,8 +260,8 @@ TEST(BaueIrrgarten, AllocatesNothing)
     Zustand zustand;
     Uhrzufall zufall(5);
     Allokationszaehler zaehler;
-    BaueIrrgarten(feld, 200, 250, Oben_, Unten_, zufall, zustand);
-    BaueIrrgarten(feld, 157, 213, Links_, Rechts_, zufall, zustand);
+    BaueIrrgarten(feld, 200, 250, Gang, Oben_, Unten_, zufall, zustand);
+    BaueIrrgarten(feld, 157, 213, Gang, Links_, Rechts_, zufall, zustand);
     EXPECT_EQ(zaehler.Anzahl(), 0u);
 }
 
@@ -293,7 +319,7 @@ TEST(BaueIrrgarten, HuntStopsWhereAPlainHuntStops)
             Zustand zustand;
             Uhrzufall a(saat);
             Uhrzufall b(saat);
-            BaueIrrgarten(schnell, r, c, -1, -1, a, zustand);
+            BaueIrrgarten(schnell, r, c, Gang, -1, -1, a, zustand);
             SchlichterIrrgarten(schlicht, r, c, b);
             ASSERT_EQ(schnell, schlicht) << r << " x " << c << ", seed " << saat;
         }

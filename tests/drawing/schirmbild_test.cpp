@@ -24,10 +24,7 @@ Szene Irrgarten(std::int32_t laenge, std::int32_t breite, std::int32_t gang)
 {
     Szene szene;
     ZaehlZufall zufall(20261230);
-    BaueIrrgarten(szene.feld, laenge, breite, 0, 2, zufall, szene.zustand);
-    szene.zustand.Laenge = laenge;
-    szene.zustand.Breite = breite;
-    szene.zustand.Gang = gang;
+    BaueIrrgarten(szene.feld, laenge, breite, gang, 0, 2, zufall, szene.zustand);
     return szene;
 }
 

@@ -25,7 +25,7 @@ Gebaut Baue(std::int32_t laenge, std::int32_t breite, int eingang, int ausgang, 
 {
     Gebaut g;
     Uhrzufall zufall(saat);
-    BaueIrrgarten(g.feld, laenge, breite, eingang, ausgang, zufall, g.zustand);
+    BaueIrrgarten(g.feld, laenge, breite, 3, eingang, ausgang, zufall, g.zustand);
     return g;
 }
 
@@ -74,7 +74,7 @@ TEST(ZeichneIrrgarten, LineCountOfGeneratedMazes)
     Feld feld;
     Zustand zustand;
     SkriptZufall nullen;
-    BaueIrrgarten(feld, 157, 213, 0, 0, nullen, zustand);
+    BaueIrrgarten(feld, 157, 213, 3, 0, 0, nullen, zustand);
     AufzeichnendeLeinwand eineOeffnung;
     ZeichneIrrgarten(eineOeffnung, feld, 157, 213, 3);
     EXPECT_EQ(eineOeffnung.linien.size(), 33811u);

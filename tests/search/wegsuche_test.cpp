@@ -195,7 +195,7 @@ TEST(SucheWeg, HandMadeExamplesWalkAndDrawAsTraced)
         SCOPED_TRACE(f.name);
         const Feld vorher = f.feld;
         AufzeichnendeLeinwand leinwand;
-        EXPECT_EQ(SucheWeg(leinwand, f.feld, f.zustand, f.ausgangWahl), f.gaenge);
+        EXPECT_EQ(SucheWeg(leinwand, f.feld, f.zustand, f.ausgangWahl).gaenge, f.gaenge);
         const Linien linien = Teile(leinwand.linien);
         EXPECT_EQ(linien.waende, Mauern(f.feld, f.zustand));
         EXPECT_EQ(linien.rote, f.rote);
@@ -241,15 +241,11 @@ TEST(SucheWeg, GeneratedMazesGetTheirOneRouteAndItsLengthInThePredictedNumberOfW
                     Feld feld;
                     Zustand z;
                     Uhrzufall zufall(saat * 1000 + static_cast<std::uint64_t>(eingangWahl * 4 + ausgangWahl));
-                    BaueIrrgarten(feld, g.laenge, g.breite, eingangWahl, ausgangWahl, zufall, z);
-                    z.Laenge = g.laenge;
-                    z.Breite = g.breite;
-                    z.Gang = g.gang;
+                    BaueIrrgarten(feld, g.laenge, g.breite, g.gang, eingangWahl, ausgangWahl, zufall, z);
                     const Feld vorher = feld;
 
                     AufzeichnendeLeinwand leinwand;
-                    std::int32_t zellen = -1;
-                    const int gaenge = SucheWeg(leinwand, feld, z, ausgangWahl, &zellen);
+                    const auto [gaenge, zellen] = SucheWeg(leinwand, feld, z, ausgangWahl);
 
                     ASSERT_EQ(feld, vorher);
                     const Linien linien = Teile(leinwand.linien);
@@ -310,7 +306,7 @@ TEST(SucheWeg, LabelsBesideTheEntranceAndOnTheSelectedSideOfTheExitCell)
         for (int wahl = 0; wahl < 4; ++wahl) {
             SCOPED_TRACE("heading " + std::to_string(e.richtung) + ", exit item " + std::to_string(wahl));
             AufzeichnendeLeinwand leinwand;
-            const int gaenge = SucheWeg(leinwand, feld, z, wahl);
+            const int gaenge = SucheWeg(leinwand, feld, z, wahl).gaenge;
             EXPECT_EQ(gaenge, ErwarteteGaenge(feld, WegDurchBreitensuche(feld, 3, 3, e.zelle, {1, 1}), e.oeffnung));
             EXPECT_EQ(leinwand.texte, (std::vector<Beschriftung>{e.s, ausgaenge[wahl]}));
             EXPECT_EQ(Teile(leinwand.linien).rote, route);
@@ -371,11 +367,11 @@ TEST(SucheWeg, ExitItemOutsideTheFourSidesWritesNoZ)
     const Feld feld = ZweiMalDrei();
     const Zustand z = Lage(2, 3, 9, {1, 2}, 4, {2, 3});
     AufzeichnendeLeinwand mitZ;
-    const int gaenge = SucheWeg(mitZ, feld, z, 1);
+    const int gaenge = SucheWeg(mitZ, feld, z, 1).gaenge;
     for (int wahl : {-1, 4, 99}) {
         SCOPED_TRACE(wahl);
         AufzeichnendeLeinwand leinwand;
-        EXPECT_EQ(SucheWeg(leinwand, feld, z, wahl), gaenge);
+        EXPECT_EQ(SucheWeg(leinwand, feld, z, wahl).gaenge, gaenge);
         EXPECT_EQ(leinwand.texte, (std::vector<Beschriftung>{{20, 6, "S"}}));
         EXPECT_EQ(leinwand.linien, mitZ.linien);
     }
@@ -406,7 +402,7 @@ TEST(SucheWeg, EntranceCellThatIsAlsoTheExitCellMakesNoWalk)
         const Feld vorher = feld;
         const Zustand z = Lage(2, 2, 9, f.zelle, f.richtung, f.zelle);
         AufzeichnendeLeinwand leinwand;
-        EXPECT_EQ(SucheWeg(leinwand, feld, z, f.ausgangWahl), 0);
+        EXPECT_EQ(SucheWeg(leinwand, feld, z, f.ausgangWahl), (Suchergebnis{.gaenge = 0, .wegzellen = 1}));
         EXPECT_EQ(leinwand.linien, Mauern(feld, z));
         EXPECT_EQ(leinwand.texte, (std::vector<Beschriftung>{f.s, f.z}));
         EXPECT_EQ(leinwand.stift, Ro);
@@ -420,7 +416,7 @@ TEST(SucheWeg, JunctionStackHoldsThreeThousandEntries)
     {
         const Schlange s = Serpentine(2999);
         AufzeichnendeLeinwand leinwand;
-        EXPECT_EQ(SucheWeg(leinwand, s.feld, s.zustand, 1), 4);
+        EXPECT_EQ(SucheWeg(leinwand, s.feld, s.zustand, 1).gaenge, 4);
         EXPECT_TRUE(GleicheLinien(Teile(leinwand.linien).rote, Route(s.weg, 3)));
     }
     {
@@ -467,7 +463,7 @@ TEST(SucheWeg, WalkThatWouldLeaveTheRectangleRaisesRangeError)
 
         const Zustand weit = Lage(f.weiteLaenge, f.weiteBreite, 9, f.eingang, f.richtung, f.ausgang);
         AufzeichnendeLeinwand weiter;
-        EXPECT_GE(SucheWeg(weiter, feld, weit, 2), 3);
+        EXPECT_GE(SucheWeg(weiter, feld, weit, 2).gaenge, 3);
         const std::vector<Strecke> rote = Teile(weiter.linien).rote;
         ASSERT_FALSE(rote.empty());
         const Punkt ziel = Mittelpunkt(f.ausgang.zeile, f.ausgang.spalte, 9);
@@ -502,16 +498,13 @@ TEST(SucheWeg, AllocatesNothing)
     Feld feld;
     Zustand z;
     Uhrzufall zufall(11);
-    BaueIrrgarten(feld, 157, 213, 0, 2, zufall, z);
-    z.Laenge = 157;
-    z.Breite = 213;
-    z.Gang = 3;
+    BaueIrrgarten(feld, 157, 213, 3, 0, 2, zufall, z);
     StilleLeinwand leinwand;
     int gaenge = 0;
     std::size_t anzahl = 0;
     {
         const Allokationszaehler zaehler;
-        gaenge = SucheWeg(leinwand, feld, z, 2);
+        gaenge = SucheWeg(leinwand, feld, z, 2).gaenge;
         anzahl = zaehler.Anzahl();
     }
     EXPECT_EQ(anzahl, 0u);

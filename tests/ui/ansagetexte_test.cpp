@@ -74,9 +74,7 @@ TEST(Ansagetexte, NameTheSidesThatTheGeneratorOpened)
             Feld feld;
             Zustand z;
             Uhrzufall zufall(static_cast<std::uint64_t>(eingangWahl * 4 + ausgangWahl + 1));
-            BaueIrrgarten(feld, 30, 50, eingangWahl, ausgangWahl, zufall, z);
-            z.Laenge = 30;
-            z.Breite = 50;
+            BaueIrrgarten(feld, 30, 50, 9, eingangWahl, ausgangWahl, zufall, z);
             const auto ort = [&](int wahl, std::int32_t zeile, std::int32_t spalte) {
                 std::ostringstream text;
                 text << seiten[wahl] << (wahl % 2 == 0 ? " in Spalte " : " in Zeile ")

@@ -6,7 +6,7 @@
 
 #include "ui/glocke.h"
 #include "ui/plattform.h"
-#include "ui/druck/standarddrucker.h"
+#include "druck/drucke_auf_standarddrucker.h"
 
 #include <QImage>
 #include <QRect>
@@ -47,7 +47,7 @@ public:
         // The page as it is handed over: a command that runs meanwhile changes the picture.
         QImage seite = bild.copy();
         if (echtDrucken)
-            DruckeAufStandarddrucker(bild, ziel, Druckprobe{druckfrist, waehrendDerUebergabe});
+            DruckeAufStandarddrucker(bild, ziel, druckfrist);
         seiten.push_back({std::move(seite), ziel});
     }
 
@@ -69,9 +69,6 @@ public:
     std::function<void(QWidget*, const QString&)> waehrendDerInformation;
     // Runs while the error box would be open, as the events that its modal loop handles.
     std::function<void()> waehrendDerFehlermeldung;
-    // With echtDrucken: runs on the window's thread every tenth of a second while the page is
-    // handed over; what it raises ends the print as a failure.
-    std::function<void()> waehrendDerUebergabe;
     // With echtDrucken: how long the print waits for a scheduler that does not answer.
     std::chrono::milliseconds druckfrist = Antwortfrist;
 };

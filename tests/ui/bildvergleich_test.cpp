@@ -50,11 +50,8 @@ TEST_F(FensterTest, PictureAndWindowAreTheSameInEveryRunsLocaleAndFonts)
     }
 
     Klicke(fenster->Baue);
-    fenster->zustand.Laenge = 30;
-    fenster->zustand.Breite = 50;
-    fenster->zustand.Gang = 9;
     ZaehlZufall zufall(20261230);
-    BaueIrrgarten(fenster->feld, 30, 50, 0, 2, zufall, fenster->zustand);
+    BaueIrrgarten(fenster->feld, 30, 50, 9, 0, 2, zufall, fenster->zustand);
     Klicke(fenster->Menschsuche);
     for (const Qt::Key taste : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down})
         Taste(taste);

@@ -6,14 +6,12 @@
 
 #include <cups/cups.h>
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-
-// libcups's own account of the last failure of this thread's calls: its status and its
-// description, in the user's language.
-std::string CupsFehler();
 
 class CupsVerbindung {
 public:
@@ -28,8 +26,7 @@ public:
     // a third, for the job's short answers by nothing worth measuring.
     void Begrenze(std::function<bool()> weiter);
     ~CupsVerbindung();
-    CupsVerbindung(const CupsVerbindung&) = delete;
-    CupsVerbindung& operator=(const CupsVerbindung&) = delete;
+    Q_DISABLE_COPY_MOVE(CupsVerbindung)
 
     // Null where connecting failed; Wegfehler() then says why.
     http_t* Http() const { return http_; }

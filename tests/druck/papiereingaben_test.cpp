@@ -7,8 +7,8 @@
 #include "netzdrucker.h"
 #include "umgebung.h"
 
-#include "ui/druck/libpaper.h"
-#include "ui/druck/systempapier.h"
+#include "druck/libpaper.h"
+#include "druck/systempapier.h"
 
 #include <QDir>
 #include <QFile>

@@ -82,13 +82,6 @@ std::optional<std::string> WarumNicht(std::string server, int port, std::chrono:
 
 } // namespace
 
-std::string CupsFehler()
-{
-    const ipp_status_t status = cupsLastError();
-    const char* text = cupsLastErrorString();
-    return Systemfehler(static_cast<int>(status), text && *text ? text : ippErrorString(status));
-}
-
 CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> weiter) : weiter_(std::move(weiter))
 {
     server_ = cupsServer();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druckfehler.h"
 
+#include <cups/cups.h>
+
 #include <netdb.h>
 
 #include <cerrno>
@@ -11,6 +13,13 @@
 std::string Systemfehler(int code, const std::string& beschreibung)
 {
     return "Systemfehler.  Code: " + std::to_string(code) + ".\n" + beschreibung;
+}
+
+std::string CupsFehler()
+{
+    const ipp_status_t status = cupsLastError();
+    const char* text = cupsLastErrorString();
+    return Systemfehler(static_cast<int>(status), text && *text ? text : ippErrorString(status));
 }
 
 std::string Verbindungsfehler(int fehlernummer)
@@ -27,12 +36,31 @@ std::string Namensfehler(int aufloesungsfehler, int fehlernummer)
     return Systemfehler(aufloesungsfehler, gai_strerror(aufloesungsfehler));
 }
 
+namespace {
+
+// Where glibc's descriptions are German, so are the program's own; in any other language
+// English, as glibc's own are where it has no translation.
+bool Deutsch()
+{
+    const char* sprache = std::setlocale(LC_MESSAGES, nullptr);
+    return sprache && std::string_view(sprache).starts_with("de");
+}
+
+} // namespace
+
 std::string FehlendeAuftragsnummer()
 {
-    // Where glibc's descriptions are German, so is this one; in any other language English,
-    // as glibc's own are where it has no translation.
-    const char* sprache = std::setlocale(LC_MESSAGES, nullptr);
-    const bool deutsch = sprache && std::string_view(sprache).starts_with("de");
+    const bool deutsch = Deutsch();
     return Systemfehler(EBADMSG, deutsch ? "Der Druckserver hat den Auftrag ohne Auftragsnummer bestätigt"
                                          : "The print server confirmed the job without a job number");
+}
+
+std::string AbgebrochenerAuftrag(bool vomPlaner)
+{
+    const bool deutsch = Deutsch();
+    if (vomPlaner)
+        return Systemfehler(ECANCELED, deutsch ? "Das Drucksystem hat den Druckauftrag abgebrochen"
+                                               : "The print system aborted the print job");
+    return Systemfehler(ECANCELED, deutsch ? "Der Druckauftrag wurde abgebrochen, bevor er gedruckt war"
+                                           : "The print job was cancelled before it was printed");
 }

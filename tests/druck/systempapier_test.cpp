@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's paper, for a queue that knows none: libpaper's setting, else LC_PAPER.
-#include "ui/druck/systempapier.h"
+#include "druck/systempapier.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -296,37 +296,48 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
         Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
         const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
         bool neu = false;
-        plattform.waehrendDerUebergabe = [&] {
+        Nebenher([&] {
             if (neu || !vermittler.Haelt())
                 return;
             neu = true;
             Dienst("pause");
             Dienst("resume");
             vermittler.LassWeiter();
-        };
+        });
         Klicke(fenster->Drucken);
         ErwarteFehlschlag(IrgendeinSystemfehler, "the broken connection");
         KeinNeuesPdf();
         EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
     }
 
-    plattform.waehrendDerUebergabe = nullptr;
+    nebenher_.stop();
     Klicke(fenster->Drucken);
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
 
-TEST_F(DruckerTest, AnErrorWhileEventsAreHandledDuringTheHandOverCancelsTheJob)
+TEST_F(DruckerTest, APrintGivenUpDuringTheHandOverEndsWithoutABoxAndItsJobIsCancelled)
 {
     Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
     const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
-    plattform.waehrendDerUebergabe = [&] {
-        if (vermittler.Haelt())
-            throw Laufzeitfehler("Integerüberlauf");
-    };
+    // The give-up that the window's close and the termination signals take, once the
+    // forwarder holds the document.
+    bool aufgegeben = false;
+    Nebenher([&] {
+        if (vermittler.Haelt() && !aufgegeben) {
+            aufgegeben = true;
+            Druckauftrag::GibAlleAuf();
+        }
+    });
+    QElapsedTimer uhr;
+    uhr.start();
     Klicke(fenster->Drucken);
-    ErwarteFehlschlag([](const QString& text) { return text == "Integerüberlauf"; }, "the error on the way");
+    ASSERT_TRUE(aufgegeben) << "the forwarder held the document";
+    EXPECT_LT(uhr.elapsed(), Antwortfrist.count()) << "the command ended at the give-up";
+    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+    EXPECT_FALSE(fenster->Gehmodus());
     KeinNeuesPdf();
     EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
 }
@@ -341,7 +352,7 @@ TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
     // handle its events, which it does while the page is on its way. The page goes on once
     // the second "Drucken" was refused.
     bool geklickt = false;
-    plattform.waehrendDerUebergabe = [&] {
+    Nebenher([&] {
         if (!vermittler.Haelt())
             return;
         if (!geklickt) {
@@ -351,7 +362,7 @@ TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
         } else if (!plattform.fehler.isEmpty()) {
             vermittler.LassWeiter();
         }
-    };
+    });
     Klicke(fenster->Drucken);
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
@@ -368,12 +379,12 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
     const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
     bool geklickt = false;
-    plattform.waehrendDerUebergabe = [&] {
+    Nebenher([&] {
         if (vermittler.Haelt() && !geklickt) {
             geklickt = true;
             KlickeSpaeter(fenster->Drucken);
         }
-    };
+    });
     // The box stays open until the first page, let go on meanwhile, has arrived.
     bool angekommen = false;
     plattform.waehrendDerFehlermeldung = [&] {
@@ -395,12 +406,12 @@ TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsThe
     // The window manager's close, arriving while the page is on its way; once the program has
     // ended, the page goes on, as from a scheduler that was only slow, to a job cancelled.
     bool geschlossen = false;
-    plattform.waehrendDerUebergabe = [&] {
+    Nebenher([&] {
         if (vermittler.Haelt() && !geschlossen) {
             geschlossen = true;
             SchliesseSpaeter(fenster.get());
         }
-    };
+    });
     // As in the program: the event loop runs until the last window is closed.
     QApplication::setQuitOnLastWindowClosed(true);
     bool zu = false;

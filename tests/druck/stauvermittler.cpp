@@ -183,6 +183,19 @@ void Stauvermittler::Laufe()
 
     for (;;) {
         std::vector<pollfd> warte{{lauscher_.Weckfd(), POLLIN, 0}, {lauscher_.Lauscher(), POLLIN, 0}};
+        if (trennen_ && gestaut) {
+            // A reset rather than a close: the program learns at once that the answer is lost.
+            std::erase_if(paare, [](const std::unique_ptr<Paar>& paar) {
+                if (!paar->gestaut && !paar->antwortHalten)
+                    return false;
+                const linger sofort{1, 0};
+                setsockopt(paar->programm, SOL_SOCKET, SO_LINGER, &sofort, sizeof sofort);
+                return true;
+            });
+            trennen_ = false;
+            gestaut = false;
+            weiter_ = true;
+        }
         if (weiter_ && gestaut) {
             // Let go: the held connection goes on with what it has, and nothing stops again.
             for (const auto& paar : paare)

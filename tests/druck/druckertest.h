@@ -6,6 +6,8 @@
 #include "fenster.h"
 #include "umgebung.h"
 
+#include "druck/druckauftrag.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QProcess>
@@ -99,6 +101,7 @@ protected:
     // Whatever a test did to the scheduler and the queue is undone, also when it failed.
     void TearDown() override
     {
+        nebenher_.stop();
         if (angehalten_)
             Dienst("resume");
         if (abgewiesen_)
@@ -108,6 +111,15 @@ protected:
         for (const QString& schlange : std::as_const(hinzugefuegt_))
             Rufe("lpadmin", {"-x", schlange});
         FensterTest::TearDown();
+    }
+
+    // Runs `tun` every tenth of a second from now on whenever the window handles its events,
+    // as events that arrive while a page is handed over would; until nebenher_ is stopped.
+    void Nebenher(std::function<void()> tun)
+    {
+        nebenher_.disconnect();
+        QObject::connect(&nebenher_, &QTimer::timeout, fenster.get(), std::move(tun));
+        nebenher_.start(100);
     }
 
     QStringList Pdfs() const { return QDir(ordner_).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
@@ -231,6 +243,7 @@ protected:
         ASSERT_EQ(lauf.status, 0) << "lpadmin -p " << schlange.toStdString();
     }
 
+    QTimer nebenher_;
     QStringList hinzugefuegt_;
     QString ordner_;
     QString skript_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "endsignale.h"
 
+#include "druck/druckauftrag.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -37,7 +39,9 @@ Endsignale::Endsignale(QObject* eltern) : QObject(eltern)
         while (read(rohr[0], zeichen, sizeof zeichen) > 0) {
         }
         // As the last window's close does, but without asking any window: a box open
-        // meanwhile cannot hold the end up.
+        // meanwhile cannot hold the end up. A print under way is given up as the close
+        // gives it up, and its job has the program's last moment to be cleared up.
+        Druckauftrag::GibAlleAuf();
         QCoreApplication::exit(0);
     });
     struct sigaction handlung {};
@@ -46,6 +50,11 @@ Endsignale::Endsignale(QObject* eltern) : QObject(eltern)
     handlung.sa_flags = SA_RESTART;
     for (const int signal : Signale)
         sigaction(signal, &handlung, nullptr);
+    // The program never uses the terminal it was started from; started in the background of a
+    // shell, a library's access to it (a warning on stderr under `stty tostop`) would stop the
+    // whole program instead of failing.
+    ::signal(SIGTTOU, SIG_IGN);
+    ::signal(SIGTTIN, SIG_IGN);
 }
 
 Endsignale::~Endsignale()
@@ -54,6 +63,8 @@ Endsignale::~Endsignale()
         return;
     for (const int signal : Signale)
         ::signal(signal, SIG_DFL);
+    ::signal(SIGTTOU, SIG_DFL);
+    ::signal(SIGTTIN, SIG_DFL);
     delete melder_;
     close(rohr[0]);
     close(rohr[1]);

@@ -38,6 +38,8 @@ public:
     bool Haelt() const { return haelt_; }
     // Lets the held connection go on as if nothing had happened; nothing is held again.
     void LassWeiter() { weiter_ = true; }
+    // Resets the held connection on the program's side instead: what it waits for is lost.
+    void Trenne() { trennen_ = true; }
     // Whether the program closed its end of the held connection.
     bool ProgrammGetrennt() const { return getrennt_; }
 
@@ -49,6 +51,7 @@ private:
     LoopbackLauscher lauscher_;
     std::atomic<bool> haelt_{false};
     std::atomic<bool> weiter_{false};
+    std::atomic<bool> trennen_{false};
     std::atomic<bool> getrennt_{false};
     std::thread faden_;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP (the desktop's logout, Ctrl+C, a closed terminal) end the program
 // as closing its window does: each becomes, through a pipe, an event on the window's thread
-// that quits the application, so a print under way is given up and its job cleared up first.
+// that gives up every print under way (Druckauftrag::GibAlleAuf, the print's one way to give
+// up) and quits the application; main then gives their jobs a moment to be cleared up.
+// SIGTTOU and SIGTTIN are ignored: the program never uses a terminal, and is never stopped
+// for touching one.
 #pragma once
 
 #include <QObject>
@@ -10,12 +13,11 @@ class QSocketNotifier;
 
 class Endsignale final : public QObject {
 public:
-    // Takes the three signals over from their default; one object at a time.
+    // Takes the signals over from their default; one object at a time.
     explicit Endsignale(QObject* eltern = nullptr);
     // Gives them back to their default.
     ~Endsignale() override;
-    Endsignale(const Endsignale&) = delete;
-    Endsignale& operator=(const Endsignale&) = delete;
+    Q_DISABLE_COPY_MOVE(Endsignale)
 
 private:
     QSocketNotifier* melder_ = nullptr;

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "druckarbeiter.h"
+
+#include "am_ende.h"
+#include "druckfehler.h"
+#include "frage_zustand.h"
+#include "kein_passwort.h"
+#include "nachsorge.h"
+#include "seite_als_pdf.h"
+#include "standardziel.h"
+
+#include <cups/cups.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <future>
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The pieces in which the document goes to the scheduler; between two the worker looks
+// whether it is to stop.
+constexpr qsizetype StueckGroesse = 4096;
+
+struct InfoFreigabe {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using Zielinfo = std::unique_ptr<cups_dinfo_t, InfoFreigabe>;
+
+struct OptionenFreigabe {
+    int anzahl = 0;
+    cups_option_t* liste = nullptr;
+};
+
+// IPP's successful statuses are 0x0000 to 0x00FF (successful-ok and its variants).
+bool Gelungen(ipp_status_t status) { return static_cast<int>(status) < 0x0100; }
+
+// The box's text for an after-care's finding, where the hand-over failed with `fehler`.
+std::string TextNach(Nachsorgebefund befund, const std::string& fehler)
+{
+    switch (befund) {
+    case Nachsorgebefund::Gedruckt:
+        return {};
+    case Nachsorgebefund::Abgebrochen:
+        return AbgebrochenerAuftrag(false);
+    case Nachsorgebefund::Abgewiesen:
+        return AbgebrochenerAuftrag(true);
+    case Nachsorgebefund::KeinAuftrag:
+    case Nachsorgebefund::Entfernt:
+    case Nachsorgebefund::Unerreichbar:
+    case Nachsorgebefund::Beendet:
+        break;
+    }
+    return fehler;
+}
+
+} // namespace
+
+Druckarbeiter::Druckarbeiter(QImage seite, QRect ziel, std::chrono::milliseconds frist)
+    : seite_(std::move(seite)), ziel_(ziel), frist_(frist)
+{
+}
+
+template <typename Aufruf> auto Druckarbeiter::Rufe(Aufruf aufruf)
+{
+    emit aufrufBegonnen();
+    const AmEnde zuende([this] { emit aufrufBeendet(); });
+    return aufruf();
+}
+
+void Druckarbeiter::Arbeite(std::stop_token aufgabe, std::stop_token ende)
+{
+    // libcups keeps its password callback per thread.
+    cupsSetPasswordCB2(KeinPasswort, nullptr);
+    aufgabe_ = std::move(aufgabe);
+    const AmEnde zuletzt([this] { emit beendet(); });
+    if (Uebergib()) {
+        emit ausgang(QString());
+        return;
+    }
+    // Stopped: the caller no longer waits, but for a job whose whole document may be with the
+    // scheduler; its time ran out for the last answer.
+    if (!Gewollt())
+        fehler_ = Verbindungsfehler(ETIMEDOUT);
+    const QString fehler = QString::fromStdString(fehler_);
+    if (!spur_.angefragt) {
+        emit ausgang(fehler);
+        return;
+    }
+    Melde(Druckphase::Nachsorge);
+    // Without the whole document the job cannot print: the box need not wait for its cancel.
+    if (!spur_.dokumentGesendet)
+        emit ausgang(fehler);
+    const Nachsorgebefund befund = Nachsorge(spur_, ende);
+    if (spur_.dokumentGesendet)
+        emit ausgang(QString::fromStdString(TextNach(befund, fehler_)));
+}
+
+bool Druckarbeiter::Scheitere(const CupsVerbindung& verbindung, const std::string& text)
+{
+    if (auto weg = verbindung.Wegfehler())
+        fehler_ = std::move(*weg);
+    else
+        fehler_ = text.empty() ? CupsFehler() : text;
+    return false;
+}
+
+bool Druckarbeiter::Pruefe(const CupsVerbindung& verbindung, bool gelungen)
+{
+    if (!Gewollt())
+        return false;
+    if (!gelungen || verbindung.Wegfehler())
+        return Scheitere(verbindung);
+    return true;
+}
+
+bool Druckarbeiter::Uebergib()
+{
+    Melde(Druckphase::Verbinden);
+    const auto verbindung = Rufe([this] { return std::make_unique<CupsVerbindung>(frist_); });
+    if (!Gewollt())
+        return false;
+    if (!verbindung->Http())
+        return Scheitere(*verbindung);
+    const Ziel ziel = Rufe([&] { return Standardziel(*verbindung, fehler_); });
+    if (!ziel || !Gewollt())
+        return false;
+    const Zielinfo info(Rufe([&] { return cupsCopyDestInfo(verbindung->Http(), ziel.get()); }));
+    if (!Gewollt())
+        return false;
+    if (!info)
+        return Scheitere(*verbindung, Ungueltig);
+    const std::optional<Medium> medium = Rufe([&] { return Standardmedium(*verbindung, ziel.get(), info.get(), fehler_); });
+    if (!medium || !Gewollt())
+        return false;
+    spur_.drucker = ziel->name;
+
+    // The page is rendered while the scheduler creates the job, on a thread of its own for
+    // those milliseconds: it shares nothing but the page, and hands back nothing but the PDF.
+    Melde(Druckphase::Seite);
+    std::future<QByteArray> pdf =
+        std::async(std::launch::async, [this, seite = medium->seite] { return SeiteAlsPdf(seite_, ziel_, seite); });
+
+    Melde(Druckphase::Senden);
+    // From the job on, a call that is stopped ends within half a second; the lookups before,
+    // whose long answers a limit would slow down, are left to libcups's own limit.
+    verbindung->Begrenze([this] { return Gewollt(); });
+    // And at once: the stop shuts the connection down, so that the worker writes no more of
+    // the document and its call ends, and the after-care asks about the job of that moment.
+    // On a descriptor of its own for the same socket, which no other file can take over
+    // meanwhile.
+    const int eigen = fcntl(httpGetFd(verbindung->Http()), F_DUPFD_CLOEXEC, 0);
+    const AmEnde schliessen([eigen] {
+        if (eigen >= 0)
+            close(eigen);
+    });
+    const std::stop_callback abbrechen(aufgabe_, [eigen] {
+        if (eigen >= 0)
+            shutdown(eigen, SHUT_RDWR);
+    });
+    return LegeAn(*verbindung, ziel.get(), info.get(), *medium) && Schreibe(*verbindung, ziel.get(), info.get(), pdf.get());
+}
+
+bool Druckarbeiter::LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium)
+{
+    OptionenFreigabe optionen;
+    const AmEnde freigeben([&optionen] { cupsFreeOptions(optionen.anzahl, optionen.liste); });
+    optionen.anzahl = cupsAddOption("copies", "1", optionen.anzahl, &optionen.liste);
+    // The page is the whole sheet with the picture placed in its printable area already. By
+    // default CUPS shrinks such a page into the printable area of a printer with margins,
+    // and the picture would no longer be 161.0 mm by 120.2 mm.
+    optionen.anzahl = cupsAddOption("print-scaling", "none", optionen.anzahl, &optionen.liste);
+    if (!medium.gewaehlt.empty())
+        optionen.anzahl = cupsAddOption("media", medium.gewaehlt.c_str(), optionen.anzahl, &optionen.liste);
+    // From here on there may be a job: the after-care finds it by its name.
+    spur_.name = EinmaligerAuftragsname();
+    spur_.angefragt = true;
+    emit spurBekannt(spur_);
+    int nummer = 0;
+    const ipp_status_t angelegt = Rufe([&] {
+        return cupsCreateDestJob(verbindung.Http(), ziel, info, &nummer, spur_.name.c_str(), optionen.anzahl, optionen.liste);
+    });
+    spur_.nummer = nummer;
+    emit spurBekannt(spur_);
+    if (!Pruefe(verbindung, Gelungen(angelegt)))
+        return false;
+    // A scheduler that answers success without the job's number leaves nothing to write to.
+    if (nummer <= 0) {
+        fehler_ = FehlendeAuftragsnummer();
+        return false;
+    }
+    return true;
+}
+
+bool Druckarbeiter::Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const QByteArray& pdf)
+{
+    http_t* http = verbindung.Http();
+    if (!Pruefe(verbindung, Rufe([&] {
+                    return cupsStartDestDocument(http, ziel, info, spur_.nummer, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1);
+                }) == HTTP_STATUS_CONTINUE))
+        return false;
+    for (qsizetype geschrieben = 0; geschrieben < pdf.size();) {
+        const qsizetype laenge = std::min(StueckGroesse, pdf.size() - geschrieben);
+        const http_status_t status = Rufe([&] {
+            return cupsWriteRequestData(http, pdf.constData() + geschrieben, static_cast<std::size_t>(laenge));
+        });
+        if (!Pruefe(verbindung, status == HTTP_STATUS_CONTINUE))
+            return false;
+        geschrieben += laenge;
+    }
+    spur_.dokumentGesendet = true;
+    emit spurBekannt(spur_);
+    if (!Pruefe(verbindung, Gelungen(Rufe([&] { return cupsFinishDestDocument(http, ziel, info); }))))
+        return false;
+    // The scheduler accepts a document also for a job that was cancelled meanwhile, and then
+    // prints nothing: the job's state says whether it goes on.
+    const std::optional<Auftragszustand> zustand = Rufe([&] { return FrageZustand(http, spur_); });
+    if (zustand && zustand->gefunden && zustand->zustand == IPP_JSTATE_CANCELED) {
+        fehler_ = AbgebrochenerAuftrag(false);
+        return false;
+    }
+    if (zustand && zustand->gefunden && zustand->zustand == IPP_JSTATE_ABORTED) {
+        fehler_ = AbgebrochenerAuftrag(true);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "druckauftrag.h"
+
+#include "druckarbeiter.h"
+#include "druckfehler.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <semaphore>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+// What the window's thread and the print's thread hold in common: the requests to stop, and
+// the mark that the thread has ended, which the program's end waits for.
+struct Druckauftrag::Faden {
+    std::stop_source aufgabe;
+    std::stop_source ende;
+    std::binary_semaphore fertig{0};
+};
+
+namespace {
+
+// The prints of this process that have not ended; on the window's thread only.
+std::vector<Druckauftrag*>& Alle()
+{
+    static std::vector<Druckauftrag*> alle;
+    return alle;
+}
+
+// The workers of prints whose thread still ran when the print went, at the program's end:
+// the thread may still emit from them, so they are kept for as long as the process lives.
+std::vector<Druckarbeiter*>& Verlassene()
+{
+    static auto& verlassene = *new std::vector<Druckarbeiter*>;
+    return verlassene;
+}
+
+} // namespace
+
+Druckauftrag::Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::milliseconds frist)
+    : seite_(bild.copy()), ziel_(ziel), frist_(frist), faden_(std::make_shared<Faden>())
+{
+    // The types that the worker's queued signals carry, registered here rather than by the
+    // first signal on the print's thread.
+    qRegisterMetaType<Auftragsspur>();
+    qRegisterMetaType<Druckphase>();
+    wache_.setSingleShot(true);
+    // A coarse timer may fire up to a twentieth early: the limit is a promise to the user.
+    wache_.setTimerType(Qt::PreciseTimer);
+    wache_.setInterval(frist_);
+    connect(&wache_, &QTimer::timeout, this, &Druckauftrag::ZeitUm);
+    Alle().push_back(this);
+}
+
+Druckauftrag::~Druckauftrag()
+{
+    std::erase(Alle(), this);
+    faden_->aufgabe.request_stop();
+    faden_->ende.request_stop();
+    if (arbeiter_ && !LosgelassenBis(std::chrono::steady_clock::now()))
+        Verlassene().push_back(arbeiter_.release());
+}
+
+bool Druckauftrag::LosgelassenBis(std::chrono::steady_clock::time_point bis)
+{
+    if (!losgelassen_)
+        losgelassen_ = faden_->fertig.try_acquire_until(bis);
+    return losgelassen_;
+}
+
+void Druckauftrag::Beginne()
+{
+    arbeiter_ = std::make_unique<Druckarbeiter>(std::move(seite_), ziel_, frist_);
+    Druckarbeiter* arbeiter = arbeiter_.get();
+    connect(arbeiter, &Druckarbeiter::phaseErreicht, this, &Druckauftrag::Wechsle, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::aufrufBegonnen, &wache_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::aufrufBeendet, &wache_, &QTimer::stop, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::spurBekannt, this, &Druckauftrag::Verfolge, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::ausgang, this, &Druckauftrag::Erfahre, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::beendet, this, &Druckauftrag::Beendet, Qt::QueuedConnection);
+    // Detached: neither the window nor the program's end waits for a scheduler that hangs.
+    std::thread([arbeiter, faden = faden_] {
+        arbeiter->Arbeite(faden->aufgabe.get_token(), faden->ende.get_token());
+        faden->fertig.release();
+    }).detach();
+}
+
+void Druckauftrag::Wechsle(Druckphase phase)
+{
+    if (phase_ == Druckphase::Aufgegeben || phase_ == phase)
+        return;
+    phase_ = phase;
+    emit phaseGewechselt(phase_);
+}
+
+void Druckauftrag::Verfolge(const Auftragsspur& spur) { spur_ = spur; }
+
+void Druckauftrag::Erfahre(const QString& fehler)
+{
+    if (ausgang_ || phase_ == Druckphase::Aufgegeben)
+        return;
+    ausgang_ = fehler;
+    emit ausgangBekannt();
+}
+
+void Druckauftrag::ZeitUm()
+{
+    if (ausgang_ || phase_ == Druckphase::Aufgegeben)
+        return;
+    zeitUm_ = true;
+    faden_->aufgabe.request_stop();
+    // Where the scheduler may hold the whole document, only it can tell whether the page
+    // prints: the worker's after-care asks it. Otherwise the box need not wait.
+    if (!spur_.dokumentGesendet)
+        Erfahre(QString::fromStdString(Verbindungsfehler(ETIMEDOUT)));
+}
+
+void Druckauftrag::GibAuf()
+{
+    if (phase_ == Druckphase::Aufgegeben || phase_ == Druckphase::Fertig)
+        return;
+    wache_.stop();
+    faden_->aufgabe.request_stop();
+    phase_ = Druckphase::Aufgegeben;
+    emit phaseGewechselt(phase_);
+    emit ausgangBekannt();
+}
+
+void Druckauftrag::Beendet()
+{
+    // The thread lets go of the worker right after its last signal.
+    if (!losgelassen_)
+        faden_->fertig.acquire();
+    losgelassen_ = true;
+    arbeiter_.reset();
+    beendet_ = true;
+    wache_.stop();
+    if (phase_ != Druckphase::Aufgegeben)
+        Wechsle(Druckphase::Fertig);
+    std::erase(Alle(), this);
+    if (entlassen_)
+        deleteLater();
+}
+
+void Druckauftrag::Entlasse()
+{
+    entlassen_ = true;
+    if (beendet_)
+        deleteLater();
+}
+
+void Druckauftrag::GibAlleAuf()
+{
+    for (Druckauftrag* auftrag : std::vector(Alle()))
+        auftrag->GibAuf();
+}
+
+void Druckauftrag::BeendeAlle(std::chrono::milliseconds frist)
+{
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    // The objects go with the program; a thread that still runs only reaches its own.
+    const std::vector<Druckauftrag*> alle = Alle();
+    for (Druckauftrag* auftrag : alle)
+        auftrag->GibAuf();
+    for (Druckauftrag* auftrag : alle) {
+        auftrag->LosgelassenBis(ende);
+        delete auftrag;
+    }
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "seite_als_pdf.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRect>
+
+QByteArray SeiteAlsPdf(const QImage& bild, const QRect& ziel, const Seitenmass& seite)
+{
+    QByteArray pdf;
+    QBuffer puffer(&pdf);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter schreiber(&puffer);
+        schreiber.setCreator(QString());
+        schreiber.setPageLayout(QPageLayout(
+            QPageSize(QSizeF(seite.breite, seite.hoehe), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+        QPainter maler(&schreiber);
+        maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // Qt would otherwise embed the picture as JPEG, which alters its pixels.
+        maler.setRenderHint(QPainter::LosslessImageRendering, true);
+        const double punkteJeMm = schreiber.resolution() / 25.4;
+        const QRectF zielPunkte((seite.links + ziel.x() / 10.0) * punkteJeMm, (seite.oben + ziel.y() / 10.0) * punkteJeMm,
+                                ziel.width() / 10.0 * punkteJeMm, ziel.height() / 10.0 * punkteJeMm);
+        maler.drawImage(zielPunkte, bild);
+    }
+    return pdf;
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One print as "Drucken" makes it, without a window: a blank picture on the default printer.
+// The terminal tests start it on a pseudo-terminal of their own. The outcome goes to the file
+// that the first argument names, "gedruckt" or the text of the box, never to the terminal.
+#include "druck/drucke_auf_standarddrucker.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
+
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication anwendung(argc, argv);
+    if (argc != 2)
+        return 2;
+    QImage bild(684, 516, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QByteArray ausgang = "gedruckt";
+    try {
+        DruckeAufStandarddrucker(bild, QRect(100, 100, 1610, 1202));
+    } catch (const std::exception& fehler) {
+        ausgang = fehler.what();
+    }
+    QFile datei(QString::fromLocal8Bit(argv[1]));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(ausgang) != ausgang.size())
+        return 1;
+    return 0;
+}

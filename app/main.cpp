@@ -4,7 +4,7 @@
 #include "druck/druckauftrag.h"
 #include "ui/irrgarten.h"
 #include "ui/qt_plattform.h"
-#include "ui/qt_texte.h"
+#include "app/qt_texte.h"
 
 #include <QApplication>
 

@@ -29,7 +29,7 @@ void TIrrgarten::BeschreibeBild(Bildinhalt inhalt)
                        .arg(Zelle(zustand.EingangZeile, zustand.EingangSpalte),
                             Zelle(zustand.AusgangZeile, zustand.AusgangSpalte));
     if (inhalt.weg)
-        text += QStringLiteral("; mit dem Weg vom Eingang zum Ausgang");
+        text += QStringLiteral("; mit dem Weg vom Eingang zum Ausgang, ") + wegrichtungen_;
     if (inhalt.mensch)
         text += QStringLiteral("; ") + Wandererort();
     Bild->setAccessibleDescription(text);

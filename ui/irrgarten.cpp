@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "irrgarten.h"
 
-#include "ansage.h"
+#include "ansagetexte.h"
 #include "bildflaeche.h"
 #include "plattform.h"
 #include "spinfeld.h"
-#include "tastenweg.h"
+#include "stimme.h"
 
 #include "core/fehler.h"
 #include "drawing/schrift.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -103,22 +101,14 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     // a new scale is handled, Qt's Wayland platform puts the old size back.
     connect(Bild, &Bildflaeche::Massstab, this, [this](double faktor) { setFixedSize(Fenstergroesse(faktor)); },
             Qt::QueuedConnection);
-    connect(EditGang, &SpinFeld::Geaendert, this, [this] { Befehl([this] { EditGangChange(); }); });
-    connect(Baue, &QPushButton::clicked, this, [this] { Befehl([this] { BaueClick(); }); });
-    connect(Wegsuche, &QPushButton::clicked, this, [this] { Befehl([this] { WegsucheClick(); }); });
-    connect(Menschsuche, &QPushButton::clicked, this, [this] { Befehl([this] { MenschsucheClick(); }); });
-    connect(Drucken, &QPushButton::clicked, this, [this] { Befehl([this] { DruckenClick(); }); });
-    // Walk mode sees key presses before the control with the focus does.
-    qApp->installEventFilter(this);
-}
-
-// QWidget's destructor still closes the window, and closing sends events: the field with the
-// focus loses it, corrects its text and signals the change, and every event passes the filter.
-// Neither may reach this window's own handlers once its own part is destroyed.
-TIrrgarten::~TIrrgarten()
-{
-    qApp->removeEventFilter(this);
-    EditGang->disconnect(this);
+    Verbinde(EditGang, &SpinFeld::Geaendert, &TIrrgarten::EditGangChange);
+    Verbinde(Baue, &QPushButton::clicked, &TIrrgarten::BaueClick);
+    Verbinde(Wegsuche, &QPushButton::clicked, &TIrrgarten::WegsucheClick);
+    Verbinde(Menschsuche, &QPushButton::clicked, &TIrrgarten::MenschsucheClick);
+    Verbinde(Drucken, &QPushButton::clicked, &TIrrgarten::DruckenClick);
+    Verbinde(&wanderung, &Wanderung::Schritt, &TIrrgarten::FormKeyDown);
+    for (SpinFeld* feld : {EditLaenge, EditBreite, EditGang})
+        connect(feld, &SpinFeld::Berichtigt, &befehle_, [this, feld] { SageBerichtigung(feld); });
 }
 
 void TIrrgarten::BaueSteuerelemente()
@@ -148,7 +138,7 @@ void TIrrgarten::BaueSteuerelemente()
     Wegsuche = Knopf(QStringLiteral("Wegsuche"), {727, 372, 74, 26}, 11, this);
     Drucken = Knopf(QStringLiteral("Drucken"), {727, 454, 72, 27}, 12, this);
     Menschsuche = Knopf(QStringLiteral("Menschsuche"), {727, 412, 90, 26}, 11, this);
-    ansage_ = new Ansage(this);
+    stimme_ = new Stimme(this);
 
     QWidget* reihenfolge[] = {EditLaenge, EditBreite, Baue, EditGang, EingangWahl, AusgangWahl,
                               Wegsuche, Drucken, Menschsuche};
@@ -187,10 +177,17 @@ void TIrrgarten::EditGangChange()
 int TIrrgarten::EingangIndex() const { return eingangKnoepfe_->checkedId(); }
 int TIrrgarten::AusgangIndex() const { return ausgangKnoepfe_->checkedId(); }
 
-void TIrrgarten::Befehl(const std::function<void()>& befehl)
+template <typename Sender, typename Signal, typename... Argumente>
+void TIrrgarten::Verbinde(const Sender* sender, Signal signal, void (TIrrgarten::*handler)(Argumente...))
+{
+    connect(sender, signal, &befehle_, [this, handler](Argumente... argumente) { Befehl(handler, argumente...); });
+}
+
+template <typename... Argumente>
+void TIrrgarten::Befehl(void (TIrrgarten::*handler)(Argumente...), Argumente... argumente)
 {
     try {
-        befehl();
+        (this->*handler)(argumente...);
     } catch (const std::exception& fehler) {
         Bild->Aktualisiere();
         plattform_.Fehler(this, QString::fromUtf8(fehler.what()));
@@ -200,27 +197,9 @@ void TIrrgarten::Befehl(const std::function<void()>& befehl)
     }
 }
 
-bool TIrrgarten::eventFilter(QObject* empfaenger, QEvent* ereignis)
+void TIrrgarten::SageBerichtigung(const SpinFeld* feld)
 {
-    if (ereignis->type() != QEvent::KeyPress || !gehmodus_)
-        return false;
-    // A key that the focused control leaves unused travels on to its parents; take it once,
-    // where it first arrives: at the window's own focus widget, which Qt delivers the window's
-    // keys to. It stays that while a box of the walk is open, and while the focus comes back
-    // from it, when the application has no focus widget yet and the key travels on.
-    QWidget* ziel = focusWidget();
-    if (!ziel)
-        ziel = this;
-    if (empfaenger != ziel)
-        return false;
-    const auto& druck = *static_cast<QKeyEvent*>(ereignis);
-    if (!ErreichtDenWanderer(druck, ziel))
-        return false;
-    const int taste = druck.key();
-    Befehl([this, taste] { FormKeyDown(taste); });
-    // The arrow keys belong to the walker while walking: they neither step a field nor move
-    // the focus.
-    return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up || taste == Qt::Key_Down;
+    stimme_->Sage(Ansagetexte::Feldwert(feld->accessibleName(), feld->value()));
 }
 
 void TIrrgarten::paintEvent(QPaintEvent*)

@@ -7,14 +7,14 @@
 #include "core/zufall.h"
 #include "core/zustand.h"
 #include "drawing/raster.h"
+#include "wanderung.h"
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-class Ansage;
 class Bildflaeche;
 class Plattform;
 class QButtonGroup;
@@ -22,21 +22,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class SpinFeld;
-
-// Where the walker stands in walk mode: its cell, and its mark on the picture.
-struct Mensch {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::int32_t Zeile = 0;
-    std::int32_t Spalte = 0;
-};
+class Stimme;
 
 class TIrrgarten final : public QWidget {
     Q_OBJECT
 
 public:
     explicit TIrrgarten(Plattform& plattform, QWidget* parent = nullptr);
-    ~TIrrgarten() override;
 
     // The commands and handlers. Each runs inside Befehl(): an error stops it where it was
     // raised and is shown in the error box.
@@ -45,9 +37,10 @@ public:
     void WegsucheClick();
     void MenschsucheClick();
     void DruckenClick();
-    void FormKeyDown(int taste);
+    // A walk key, as the heading it asks for (an index into Richtungen).
+    void FormKeyDown(std::size_t richtung);
 
-    bool Gehmodus() const { return gehmodus_; }
+    bool Gehmodus() const { return wanderung.An(); }
     // Whether "Konstruiere" has built a maze yet.
     bool HatIrrgarten() const { return hatIrrgarten_; }
     // The picture, from the window's creation on.
@@ -56,7 +49,9 @@ public:
     // The window's state, plain fields that the commands read and write.
     Feld feld;
     Zustand zustand;
-    Mensch mensch;
+    // Walk mode, and the walker as it holds it.
+    Wanderung wanderung{this};
+    Mensch& mensch = wanderung.mensch;
     std::int32_t BreiteMax = 0;
     std::int32_t HoeheMax = 0;
 
@@ -84,14 +79,19 @@ public:
     int AusgangIndex() const;
 
 protected:
-    bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void BaueSteuerelemente();
     void FormCreate();
-    void Befehl(const std::function<void()>& befehl);
-    void SetzeGehmodus(bool an) { gehmodus_ = an; }
+    // Connects a signal to a handler that runs inside Befehl().
+    template <typename Sender, typename Signal, typename... Argumente>
+    void Verbinde(const Sender* sender, Signal signal, void (TIrrgarten::*handler)(Argumente...));
+    template <typename... Argumente>
+    void Befehl(void (TIrrgarten::*handler)(Argumente...), Argumente... argumente);
+    // A field that corrected its value as it lost the focus says so with its name.
+    void SageBerichtigung(const SpinFeld* feld);
+    void SetzeGehmodus(bool an) { wanderung.Schalte(an); }
     // What is drawn on the picture besides the walls, for its accessible description.
     struct Bildinhalt {
         bool weg = false;
@@ -105,11 +105,16 @@ private:
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
     Raster raster_;
     bool hatIrrgarten_ = false;
-    bool gehmodus_ = false;
     bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;
+    // The route's length and directions after "Wegsuche", for the picture's description.
+    QString wegrichtungen_;
     // What a screen reader hears of the commands and the walk.
-    Ansage* ansage_ = nullptr;
+    Stimme* stimme_ = nullptr;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;
+    // The context of every connection to a handler. As a member it goes before QWidget's
+    // destructor closes the window, whose last events (a field that loses the focus corrects
+    // its value and signals it) must not reach a window already half destroyed.
+    QObject befehle_;
 };

@@ -2,10 +2,10 @@
 // "Konstruiere": a new random maze of the asked size, drawn on a white picture.
 #include "irrgarten.h"
 
-#include "ansage.h"
-#include "ansagen.h"
+#include "ansagetexte.h"
 #include "bildflaeche.h"
 #include "spinfeld.h"
+#include "stimme.h"
 
 #include "core/generator.h"
 #include "drawing/zeichnung.h"
@@ -35,5 +35,5 @@ void TIrrgarten::BaueClick()
     Menschsuche->setEnabled(true);
     SetzeGehmodus(false);
     BeschreibeBild({});
-    ansage_->Sage(IrrgartenAnsage(feld, zustand));
+    stimme_->Sage(Ansagetexte::Irrgarten(feld, zustand));
 }

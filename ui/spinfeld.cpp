@@ -24,8 +24,10 @@ SpinFeld::SpinFeld(Plattform& plattform, std::int32_t minimum, std::int32_t maxi
 // A screen reader speaks the new value from this event, not from the text.
 void SpinFeld::MeldeWert()
 {
-    QAccessibleValueChangeEvent ereignis(this, value());
-    QAccessible::updateAccessibility(&ereignis);
+    if (!stumm_) {
+        QAccessibleValueChangeEvent ereignis(this, value());
+        QAccessible::updateAccessibility(&ereignis);
+    }
     emit Geaendert();
 }
 
@@ -33,13 +35,13 @@ std::int32_t SpinFeld::value() const { return LiesSpinWert(text(), minimum_); }
 
 void SpinFeld::setValue(std::int32_t wert) { lineEdit()->setText(QString::number(wert)); }
 
-void SpinFeld::Begrenze()
+bool SpinFeld::Begrenze()
 {
-    const std::int32_t wert = value();
-    if (wert < minimum_)
-        setValue(minimum_);
-    else if (wert > maximum_)
-        setValue(maximum_);
+    const std::int32_t wert = std::clamp(value(), minimum_, std::max(minimum_, maximum_));
+    if (text() == QString::number(wert))
+        return false;
+    setValue(wert);
+    return true;
 }
 
 void SpinFeld::stepBy(int schritte)
@@ -88,5 +90,9 @@ void SpinFeld::keyPressEvent(QKeyEvent* ereignis)
 void SpinFeld::focusOutEvent(QFocusEvent* ereignis)
 {
     QAbstractSpinBox::focusOutEvent(ereignis);
-    Begrenze();
+    stumm_ = true;
+    const bool berichtigt = Begrenze();
+    stumm_ = false;
+    if (berichtigt)
+        emit Berichtigt();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A number field with up and down buttons whose text is read, stepped and corrected exactly
 // as the maze commands expect. Unlike QSpinBox it lets any text stand while the user types,
-// never clamps on a change of the bounds, and corrects an out-of-range value only when it
-// loses the focus.
+// never clamps on a change of the bounds, and corrects its text only when it loses the focus:
+// then it shows the value that the next maze takes.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -36,15 +36,20 @@ public:
     void setMaximum(std::int32_t maximum) { maximum_ = maximum; }
     std::int32_t schritt() const { return schritt_; }
 
-    // Writes the nearer bound back when the value lies outside the range, as losing the
-    // focus does; text that reads as the minimum stays as it is.
-    void Begrenze();
+    // Writes the value back that the field stands for, as losing the focus does: the nearer
+    // bound for a value outside the range, the minimum for text that is no whole number, the
+    // number itself for "+5" or "05". Returns whether the text changed.
+    bool Begrenze();
 
     void stepBy(int schritte) override;
 
 signals:
     // Every change of the text: typing, stepping, a write-back.
     void Geaendert();
+    // The text was corrected as the field lost the focus. The field is no longer the reader's
+    // focus then, so the value-change event would be said without the field's name, or not at
+    // all; the window says it instead.
+    void Berichtigt();
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -57,6 +62,8 @@ private:
     void MeldeWert();
 
     Plattform& plattform_;
+    // While the field corrects itself on leaving, it sends no value-change event.
+    bool stumm_ = false;
     std::int32_t minimum_;
     std::int32_t maximum_;
     std::int32_t schritt_;

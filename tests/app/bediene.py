@@ -302,7 +302,7 @@ def pruefe(programm, pdf_ordner):
 
     schritt("Wegsuche")
     druecke(objekte["Wegsuche"])
-    weg = int(spieler.ansage(r"^Weg eingezeichnet, (\d+) Zellen? lang\.$", 20, "no announcement of the route").group(1))
+    weg = int(spieler.ansage(r"^Weg eingezeichnet, (\d+) Zellen? lang[.:,]", 20, "no announcement of the route").group(1))
     lage, farbe = bildpixel()
     rot = zaehle(lage, farbe, ROT)
     print("%d red pixels on the picture" % rot)
@@ -318,7 +318,7 @@ def pruefe(programm, pdf_ordner):
         eintrag = spieler.zeile(20, "the player heard nothing for 20 s after %d keys" % tasten)
         if "ansage" in eintrag:
             print("   said: " + eintrag["ansage"], flush=True)
-            if eintrag["ansage"] == "Wand":
+            if eintrag["ansage"].startswith("Wand"):
                 scheitere("the player walked into a wall")
         elif "taste" in eintrag:
             tasten += 1

@@ -8,13 +8,16 @@
 #     an object named "Sonde" until then. Then each event as it arrives, one JSON object a line,
 #     with its source as the reader then finds it, until its input closes.
 #   atspi_leser.py ansagen PID: like ereignisse, for what the program says to a screen reader
-#     wherever the focus is: each announcement as {"ansage": TEXT, "art": ...}, from Qt's
-#     announcement event ("announcement", the text inside the event) or from a notification
-#     that appears ("notification", the text its name as the reader then reads it).
+#     wherever the focus is: each announcement as {"ansage": TEXT, "art": ..., "zeit": ...}, from
+#     Qt's announcement event ("announcement", the text inside the event) or from a notification
+#     that appears ("notification", the text its name as the reader then reads it), and each box
+#     that appears ("box", its caption and its texts), with the time it arrived (CLOCK_MONOTONIC,
+#     in seconds).
 #   atspi_leser.py spieler PID: a player who cannot see. Like ansagen, and from the walk's
 #     announcements alone it walks by the right-hand rule: after each position it prints the
-#     arrow key to press next as {"taste": "Up" | "Right" | "Down" | "Left"}, and on the exit
-#     {"angekommen": ...} with its count of steps and the cells of its way without detours.
+#     arrow key to press next as {"taste": "Up" | "Right" | "Down" | "Left"}, and when the box
+#     greets it on the exit {"angekommen": ...} with its count of steps and the cells of its way
+#     without detours.
 import json
 import re
 import sys
@@ -61,6 +64,7 @@ def steckbrief(obj):
     eintrag = {
         "name": obj.get_name(),
         "rolle": obj.get_role_name(),
+        "beschreibung": obj.get_description(),
         "fokus": obj.get_state_set().contains(Atspi.StateType.FOCUSED),
     }
     werte = wert(obj)
@@ -118,12 +122,20 @@ def ereignisse(pid, typen):
 ANSAGEN = ["object:announcement", "object:state-changed:showing"]
 
 
+def boxtext(box):
+    """A box's caption and the texts of its labels, as a reader reads them."""
+    texte = [kind.get_name() for kind in alle(box) if kind.get_role() == Atspi.Role.LABEL and kind.get_name()]
+    return " ".join([box.get_name()] + texte)
+
+
 def ansage(ereignis, quelle):
     """The text of an announcement, or None for another event."""
     if ereignis.type == "object:announcement":
-        return {"ansage": str(ereignis.any_data), "art": "announcement"}
+        return {"ansage": str(ereignis.any_data), "art": "announcement", "zeit": time.monotonic()}
     if ereignis.detail1 == 1 and quelle.get_role() == Atspi.Role.NOTIFICATION:
-        return {"ansage": quelle.get_name(), "art": "notification"}
+        return {"ansage": quelle.get_name(), "art": "notification", "zeit": time.monotonic()}
+    if ereignis.detail1 == 1 and quelle.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+        return {"ansage": boxtext(quelle), "art": "box", "zeit": time.monotonic()}
     return None
 
 
@@ -156,6 +168,14 @@ EINGANG = re.compile(r"Eingang (oben|rechts|unten|links) in ")
 def spieler(pid):
     zustand = {"richtung": None, "ort": None, "schritte": 0, "weg": []}
 
+    def gehe_weiter(zeile, spalte):
+        # The way without detours: a cell met again drops what was walked since.
+        weg = zustand["weg"]
+        if (zeile, spalte) in weg:
+            del weg[weg.index((zeile, spalte)) + 1:]
+        else:
+            weg.append((zeile, spalte))
+
     def sage(eintrag):
         print(json.dumps(eintrag, ensure_ascii=False), flush=True)
 
@@ -165,6 +185,13 @@ def spieler(pid):
             return
         sage(gesagt)
         text = gesagt["ansage"]
+        if gesagt["art"] == "box" and "Prima" in text and zustand["ort"] is not None:
+            # The box greets the step to the exit, which the player made last.
+            dz, ds = SCHRITTE[zustand["richtung"]]
+            zeile, spalte = zustand["ort"][0] + dz, zustand["ort"][1] + ds
+            gehe_weiter(zeile, spalte)
+            sage({"angekommen": [zeile, spalte], "schritte": zustand["schritte"], "wegzellen": len(zustand["weg"])})
+            return
         eingang = EINGANG.search(text)
         if text.startswith("Irrgarten mit ") and eingang:
             # Coming in through the entrance, the player faces away from its side.
@@ -181,15 +208,7 @@ def spieler(pid):
             if (zeile, spalte) != (zustand["ort"][0] + dz, zustand["ort"][1] + ds):
                 return scheitere("the step %s from %s led to %s" % (TASTEN[zustand["richtung"]], zustand["ort"], text))
         zustand["ort"] = (zeile, spalte)
-        # The way without detours: a cell met again drops what was walked since.
-        weg = zustand["weg"]
-        if (zeile, spalte) in weg:
-            del weg[weg.index((zeile, spalte)) + 1:]
-        else:
-            weg.append((zeile, spalte))
-        if any(seite.startswith("Ausgang") or seite.startswith("Eingang und Ausgang") for seite in offen):
-            sage({"angekommen": [zeile, spalte], "schritte": zustand["schritte"], "wegzellen": len(weg)})
-            return
+        gehe_weiter(zeile, spalte)
         # Right before straight on before left before back.
         richtung = zustand["richtung"]
         for wendung in (1, 0, 3, 2):

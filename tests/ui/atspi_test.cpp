@@ -11,9 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -41,8 +45,8 @@ public:
         }
     }
 
-    // The reader's next line, waited for at most 20 s; empty when it ended or said nothing.
-    QByteArray Zeile(const std::function<void()>& waehrenddessen = {})
+    // The reader's next line, waited for at most `frist` ms; empty when it ended or said nothing.
+    QByteArray Zeile(const std::function<void()>& waehrenddessen = {}, int frist = 20000)
     {
         const bool da = QTest::qWaitFor(
             [&] {
@@ -50,7 +54,7 @@ public:
                     waehrenddessen();
                 return prozess_.canReadLine() || prozess_.state() == QProcess::NotRunning;
             },
-            20000);
+            frist);
         return da ? prozess_.readLine().trimmed() : QByteArray();
     }
 
@@ -67,11 +71,12 @@ public:
         }
     }
 
-    // The next announcement that the reader heard, skipping its other lines.
-    QJsonObject Ansage()
+    // The next announcement that the reader heard, skipping its other lines; empty when none
+    // came within `frist` ms.
+    QJsonObject Ansage(int frist = 20000)
     {
         for (;;) {
-            const QByteArray zeile = Zeile();
+            const QByteArray zeile = Zeile({}, frist);
             if (zeile.isEmpty())
                 return {};
             const QJsonObject gesagt = QJsonDocument::fromJson(zeile).object();
@@ -175,6 +180,8 @@ TEST_F(AtSpi, TheFieldsGiveTheirValuesAndBoundsAndUpInLaengeGivesTheNextValue)
     EXPECT_EQ(laenge["wert"].toDouble(), 31);
 }
 
+namespace {
+
 // What the program says to a screen reader arrives as Qt's announcement from Qt 6.8 on, and as
 // a notification before.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -183,52 +190,257 @@ constexpr const char* Ansageart = "announcement";
 constexpr const char* Ansageart = "notification";
 #endif
 
-// Each step of the walk and each wall is said, wherever the focus is; a burst of keys faster
-// than the reader is said in order, each with its own text, the last one the last position.
-TEST_F(AtSpi, EachStepOfTheWalkIsSaidInOrderAlsoInABurst)
+// The time on the clock that the reader stamps its lines with (CLOCK_MONOTONIC), in seconds.
+double Jetzt()
 {
-    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
-    Starte({QStringLiteral("ansagen")});
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
-    struct Schritt {
-        QWidget* fokus;
+// A key as the keyboard sends it, straight to the control with the focus (the window while no
+// control has it), as Qt's bridge hands it on: no round trip to the reader between two keys.
+void Druecke(QWidget* fenster, Qt::Key taste)
+{
+    for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent ereignis(art, taste, Qt::NoModifier);
+        QWidget* fokus = QApplication::focusWidget();
+        QApplication::sendEvent(fokus ? fokus : fenster, &ereignis);
+    }
+}
+
+// Two rows by twelve columns: row 1 a corridor from the entrance at the top of (1, 1) to
+// (1, 12), row 2 back to the exit on the left of (2, 1).
+std::vector<std::vector<int>> Schleife()
+{
+    std::vector<std::vector<int>> zeilen(2, std::vector<int>(12, Rechts | Links));
+    zeilen[0][0] = Oben | Rechts;
+    zeilen[0][11] = Links | Unten;
+    zeilen[1][11] = Oben | Links;
+    return zeilen;
+}
+const Zustand SchleifeZustand{2, 12, 9, 1, 1, Unten, 2, 1};
+
+// Shows the information box as the program does, modal, for a while, and closes it as the
+// user does; notes when the program asked for each and when it closed.
+struct EchteBox {
+    std::vector<std::pair<double, double>> offen;
+    void operator()(QWidget* fenster, const QString& text)
+    {
+        const double auf = Jetzt();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, fenster);
+        QTimer::singleShot(0, &box, [&box] {
+            QTest::qWait(800);
+            box.button(QMessageBox::Ok)->click();
+        });
+        box.exec();
+        offen.emplace_back(auf, Jetzt());
+    }
+    bool Offen(double zeit) const
+    {
+        return std::any_of(offen.begin(), offen.end(), [zeit](const auto& z) { return zeit >= z.first && zeit <= z.second; });
+    }
+};
+
+} // namespace
+
+// Texts keep pace with the keys: a step after a pause is said at once; of a burst of keys 30 ms
+// apart only the newest waits its turn, so the reader is never more than one behind, hears each
+// at least 0.1 s after the one before (Orca 48 drops one sooner), and the last one is the cell
+// the walker ends in, at most 0.5 s after the last key.
+TEST_F(AtSpi, ABurstOfKeysIsSaidByItsNewestCellsAndEndsOnTheLastInTime)
+{
+    SetzeIrrgarten(Schleife(), SchleifeZustand);
+    Starte({QStringLiteral("ansagen")});
+    Klicke(fenster->Menschsuche);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Zeile 1, Spalte 1, offen: rechts, Eingang oben");
+    QTest::qWait(500);
+
+    // After the pause, at once.
+    const double einzeln = Jetzt();
+    Druecke(fenster.get(), Qt::Key_Right);
+    const QJsonObject schritt = horcher_->Ansage();
+    EXPECT_EQ(schritt["ansage"].toString(), "Zeile 1, Spalte 2, offen: rechts, links");
+    EXPECT_EQ(schritt["art"], Ansageart);
+    EXPECT_LT(schritt["zeit"].toDouble() - einzeln, 0.5);
+    QTest::qWait(500);
+
+    // Ten steps 30 ms apart, to the corridor's end.
+    double letzteTaste = 0;
+    for (int i = 0; i < 10; ++i) {
+        Druecke(fenster.get(), Qt::Key_Right);
+        letzteTaste = Jetzt();
+        QTest::qWait(30);
+    }
+    ASSERT_EQ(fenster->mensch.Spalte, 12);
+    std::vector<QJsonObject> gesagt{schritt};
+    for (const double ende = letzteTaste + 1.5; Jetzt() < ende;) {
+        const QJsonObject naechstes = horcher_->Ansage(100);
+        if (!naechstes.isEmpty())
+            gesagt.push_back(naechstes);
+    }
+    ASSERT_GE(gesagt.size(), 2u);
+    EXPECT_EQ(gesagt.back()["ansage"].toString(), "Zeile 1, Spalte 12, offen: unten, links");
+    EXPECT_LE(gesagt.back()["zeit"].toDouble() - letzteTaste, 0.5) << "the last cell in time";
+    EXPECT_LE(gesagt.size(), 1u + 4u) << "a burst of 0.3 s comes as its newest cells, not as ten";
+    int spalte = 2;
+    for (std::size_t i = 1; i < gesagt.size(); ++i) {
+        const QString text = gesagt[i]["ansage"].toString();
+        EXPECT_GE(gesagt[i]["zeit"].toDouble() - gesagt[i - 1]["zeit"].toDouble(), 0.1) << text.toStdString();
+        // Cells of the way, each further than the one before: nothing stale, nothing twice.
+        const QRegularExpressionMatch ort = QRegularExpression(QStringLiteral("^Zeile 1, Spalte (\\d+),")).match(text);
+        ASSERT_TRUE(ort.hasMatch()) << text.toStdString();
+        EXPECT_GT(ort.captured(1).toInt(), spalte) << text.toStdString();
+        spalte = ort.captured(1).toInt();
+    }
+
+    // A wall says where the walker still stands.
+    QTest::qWait(500);
+    Druecke(fenster.get(), Qt::Key_Right);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Wand. Zeile 1, Spalte 12, offen: unten, links");
+}
+
+// On the exit the box is what the reader hears: the exit's cell is said in it, not before it,
+// where the reader would read it over the box, and nothing is said while the box is open: not
+// a text that waited for its turn when the box came, nor a field's correction as the box takes
+// the focus from it.
+TEST_F(AtSpi, TheExitIsSaidByItsBoxAndNothingIsSaidOverIt)
+{
+    SetzeIrrgarten(Schleife(), SchleifeZustand);
+    EchteBox box;
+    plattform.waehrendDerInformation = std::ref(box);
+    Starte({QStringLiteral("ansagen")});
+    Klicke(fenster->Menschsuche);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Zeile 1, Spalte 1, offen: rechts, Eingang oben");
+    std::vector<QJsonObject> gesagt;
+    const auto hoere = [&](double bis) {
+        while (Jetzt() < bis) {
+            const QJsonObject naechstes = horcher_->Ansage(100);
+            if (!naechstes.isEmpty())
+                gesagt.push_back(naechstes);
+        }
+    };
+    // A burst along the corridor and back along row 2 to the exit: its last steps wait their
+    // turn when the box comes.
+    for (int i = 0; i < 11; ++i) {
+        Druecke(fenster.get(), Qt::Key_Right);
+        QTest::qWait(30);
+    }
+    Druecke(fenster.get(), Qt::Key_Down);
+    QTest::qWait(30);
+    for (int i = 0; i < 11; ++i) {
+        Druecke(fenster.get(), Qt::Key_Left);
+        QTest::qWait(30);
+    }
+    ASSERT_EQ(box.offen.size(), 1u);
+    hoere(box.offen.back().second + 1.0);
+
+    // Off the exit, and after a pause back onto it from a field that holds too large a value.
+    // (The window manager's part when a box closes: the window is active again.)
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    Druecke(fenster.get(), Qt::Key_Right);
+    Tippe(fenster->EditLaenge, QStringLiteral("999"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster->EditLaenge->text() == "999"; }, 20000));
+    hoere(Jetzt() + 0.5);
+    Druecke(fenster.get(), Qt::Key_Left);
+    ASSERT_EQ(box.offen.size(), 2u);
+    EXPECT_EQ(fenster->EditLaenge->text(), "52") << "corrected as the box took the focus";
+    hoere(box.offen.back().second + 1.0);
+    EXPECT_EQ(plattform.informationen,
+              QStringList(2, QStringLiteral("Prima, du hast das Ziel erreicht!")));
+
+    int boxen = 0;
+    for (const QJsonObject& g : gesagt) {
+        const QString text = g["ansage"].toString();
+        if (g["art"] == "box") {
+            EXPECT_EQ(text, "Information Prima, du hast das Ziel erreicht!");
+            ++boxen;
+            continue;
+        }
+        EXPECT_FALSE(box.Offen(g["zeit"].toDouble())) << "said over the box: " << text.toStdString();
+        EXPECT_FALSE(text.startsWith("Zeile 2, Spalte 1,")) << "the exit's cell is the box's";
+        EXPECT_FALSE(text.startsWith("Länge")) << "said as the box took the focus: " << text.toStdString();
+    }
+    EXPECT_EQ(boxen, 2);
+}
+
+// After the exit's box, what is typed into a field is the field's: digits, a letter, Backspace,
+// Delete and Ctrl+A open no box, as the keyboard sends them through Qt's bridge; the arrows
+// still walk.
+TEST_F(AtSpi, KeysTypedIntoTheFieldsAfterTheExitOpenNoBox)
+{
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, Unten, 2, 3});
+    Starte({QStringLiteral("ansagen")});
+    Klicke(fenster->Menschsuche);
+    Taste(Qt::Key_Down);
+    Taste(Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return plattform.informationen.size() == 1; }, 20000));
+
+    struct Tastendruck {
         Qt::Key taste;
+        Qt::KeyboardModifiers modifikatoren;
+    };
+    // "30" selected and replaced: "2", "23", the letter refused, "2", "24", then the first
+    // character deleted: "4".
+    const Tastendruck tasten[] = {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_2, {}}, {Qt::Key_3, {}},
+                                  {Qt::Key_A, {}},  {Qt::Key_Backspace, {}}, {Qt::Key_4, {}},
+                                  {Qt::Key_Home, {}}, {Qt::Key_Delete, {}}};
+    for (SpinFeld* feld : {fenster->EditLaenge, fenster->EditBreite, fenster->EditGang}) {
+        feld->setFocus(Qt::TabFocusReason);
+        for (const Tastendruck& t : tasten)
+            Taste(t.taste, t.modifikatoren);
+        EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == "4"; }, 20000))
+            << feld->accessibleName().toStdString() << ": " << feld->text().toStdString();
+        EXPECT_EQ(plattform.informationen.size(), 1) << feld->accessibleName().toStdString();
+    }
+    EXPECT_EQ(plattform.pieptoene, 3) << "the letter, refused once in each field";
+    // The arrows still walk, and the field is not stepped.
+    Taste(Qt::Key_Left);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fenster->mensch.Spalte == 2; }, 20000));
+    EXPECT_EQ(fenster->EditGang->text(), "4");
+}
+
+// "Wegsuche" pressed by keyboard disables itself and hands the focus to the picture, whose
+// description a reader reads there, the route's directions with it; a second Space prints
+// nothing.
+TEST_F(AtSpi, WegsucheByKeyboardHandsTheFocusToThePictureThatTellsTheRoute)
+{
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, Unten, 2, 3});
+    fenster->Wegsuche->setFocus(Qt::TabFocusReason);
+    Horche({QStringLiteral("object:state-changed:focused")});
+    Taste(Qt::Key_Space);
+    QJsonObject fokus;
+    do
+        fokus = horcher_->Ereignis(QStringLiteral("object:state-changed:focused"), 1);
+    while (!fokus.isEmpty() && fokus["name"] == "Wegsuche");
+    EXPECT_EQ(fokus["name"], "Irrgarten");
+    EXPECT_TRUE(fokus["fokus"].toBool());
+    EXPECT_EQ(fokus["beschreibung"].toString(),
+              "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, "
+              "Spalte 3; mit dem Weg vom Eingang zum Ausgang, 3 Zellen lang: 1 unten, 1 rechts");
+    Taste(Qt::Key_Space);
+    QTest::qWait(200);
+    EXPECT_TRUE(plattform.seiten.empty()) << "nothing printed";
+    EXPECT_FALSE(fenster->Wegsuche->isEnabled());
+}
+
+// A field that corrects its value as it is left says the value with its name.
+TEST_F(AtSpi, ACorrectedFieldSaysItsValueWithItsName)
+{
+    Starte({QStringLiteral("ansagen")});
+    struct Fall {
+        SpinFeld* feld;
+        const char* getippt;
         const char* gesagt;
     };
-    const Schritt schritte[] = {
-        {nullptr, Qt::Key_unknown, "Zeile 1, Spalte 2, offen: rechts, unten, links, Eingang oben"},
-        {fenster->Menschsuche, Qt::Key_Left, "Zeile 1, Spalte 1, offen: rechts"},
-        {fenster->Menschsuche, Qt::Key_Left, "Wand"},
-        {fenster->Menschsuche, Qt::Key_Left, "Wand"}, // the same text again is said again
-        {fenster->EditLaenge, Qt::Key_Right, "Zeile 1, Spalte 2, offen: rechts, unten, links, Eingang oben"},
-        {fenster->EditLaenge, Qt::Key_Up, "Wand"},
-        {fenster->EditLaenge, Qt::Key_Down, "Zeile 2, Spalte 2, offen: oben, rechts, links"},
-        {fenster->Baue, Qt::Key_Left, "Zeile 2, Spalte 1, offen: rechts"},
-        {fenster->Baue, Qt::Key_Right, "Zeile 2, Spalte 2, offen: oben, rechts, links"},
-        {fenster->Baue, Qt::Key_Up, "Zeile 1, Spalte 2, offen: rechts, unten, links, Eingang oben"},
-        {fenster->Baue, Qt::Key_Down, "Zeile 2, Spalte 2, offen: oben, rechts, links"},
-    };
-    // All keys at once, before the reader has heard the first text. Qt's bridge holds a key
-    // from the keyboard until the accessibility bus has seen it, so these go straight to the
-    // control with the focus, as the bridge hands them on: no round trip lets the reader catch up.
-    Klicke(fenster->Menschsuche);
-    for (const Schritt& s : schritte) {
-        if (!s.fokus)
-            continue;
-        s.fokus->setFocus(Qt::TabFocusReason);
-        for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent taste(art, s.taste, Qt::NoModifier);
-            QApplication::sendEvent(QApplication::focusWidget(), &taste);
-        }
+    const Fall faelle[] = {{fenster->EditLaenge, "999", "Länge 52"},
+                           {fenster->EditBreite, "", "Breite 2"},
+                           {fenster->EditGang, "0", "Ganghöhe 3"}};
+    for (const Fall& f : faelle) {
+        Tippe(f.feld, QString::fromUtf8(f.getippt));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.feld->text() == QString::fromUtf8(f.getippt); }, 20000));
+        Taste(Qt::Key_Tab);
+        EXPECT_EQ(horcher_->Ansage()["ansage"].toString().toStdString(), f.gesagt);
     }
-    for (const Schritt& s : schritte) {
-        const QJsonObject gesagt = horcher_->Ansage();
-        EXPECT_EQ(gesagt["ansage"].toString().toStdString(), s.gesagt);
-        EXPECT_EQ(gesagt["art"], Ansageart);
-    }
-    EXPECT_EQ(fenster->EditLaenge->text(), "30") << "the arrows went to the walker";
-    EXPECT_EQ(fenster->mensch.Zeile, 2);
-    EXPECT_EQ(fenster->mensch.Spalte, 2);
 }
 
 // A player who hears nothing but what the program says walks a new maze of 10 by 10 from the
@@ -255,14 +467,21 @@ TEST_F(AtSpi, APlayerWhoCannotSeeWalksATenByTenMazeByTheRightHandRule)
                                                         {z.AusgangZeile, z.AusgangSpalte});
     ASSERT_FALSE(weg.empty());
     Klicke(fenster->Wegsuche);
-    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(),
-              QStringLiteral("Weg eingezeichnet, %1 Zellen lang.").arg(weg.size()));
+    EXPECT_TRUE(horcher_->Ansage()["ansage"].toString().startsWith(
+        QStringLiteral("Weg eingezeichnet, %1 Zellen lang").arg(weg.size())));
 
+    // The box on the exit is a real one, which the player hears.
+    EchteBox box;
+    plattform.waehrendDerInformation = std::ref(box);
     Klicke(fenster->Menschsuche);
     QJsonObject angekommen;
     // The right-hand rule walks each passage at most twice.
     for (int schritt = 0; schritt <= 2 * 10 * 10 && angekommen.isEmpty(); ++schritt) {
         const QJsonObject ort = horcher_->Ansage();
+        if (ort["art"] == "box") {
+            angekommen = QJsonDocument::fromJson(horcher_->Zeile()).object();
+            break;
+        }
         ASSERT_TRUE(ort["ansage"].toString().startsWith(QStringLiteral("Zeile "))) << ort["ansage"].toString().toStdString();
         const QJsonObject zug = QJsonDocument::fromJson(horcher_->Zeile()).object();
         if (zug.contains(QStringLiteral("angekommen"))) {

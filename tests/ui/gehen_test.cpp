@@ -55,8 +55,8 @@ TEST_F(FensterTest, WalksTheTwoByThreeExampleStepByStep)
         {Qt::Key_Right, 2, 3, 38, 29, 2, 1}, // on the exit cell: the box
         {Qt::Key_Up, 2, 3, 38, 29, 3, 2},    // a wall, and the box again
         {Qt::Key_Right, 2, 3, 38, 29, 4, 3}, // the exit opening is no way out either
-        {Qt::Key_A, 2, 3, 38, 29, 4, 4},     // any key shows the box, without a beep
-        {Qt::Key_Left, 2, 2, 29, 29, 4, 4},  // walking on from the exit
+        {Qt::Key_A, 2, 3, 38, 29, 4, 3},     // a key that is no walk key does nothing
+        {Qt::Key_Left, 2, 2, 29, 29, 4, 3},  // walking on from the exit
     };
     std::int32_t vorherX = 29;
     std::int32_t vorherY = 20;
@@ -171,7 +171,7 @@ TEST_F(FensterTest, WalkingTheRouteOfAGeneratedMazeReachesTheExit)
     EXPECT_EQ(Pixel(fenster->mensch.X, fenster->mensch.Y), Farben::Schwarz);
 }
 
-TEST_F(AmAusgang, FocusKeysAndModifiersAloneOpenNoBoxAnyOtherKeyDoes)
+TEST_F(AmAusgang, OnlyTheArrowsGreetTheArrivalAgain)
 {
     Taste(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), fenster->EditLaenge);
@@ -188,12 +188,15 @@ TEST_F(AmAusgang, FocusKeysAndModifiersAloneOpenNoBoxAnyOtherKeyDoes)
     EXPECT_EQ(QApplication::focusWidget(), fenster->Menschsuche);
     EXPECT_TRUE(fenster->Gehmodus());
 
-    // Every other key still greets the arrival, a letter as well as Escape.
+    // Other keys stay the focused button's: a letter or Escape does nothing there.
     Taste(Qt::Key_A);
-    EXPECT_EQ(plattform.informationen.size(), 2);
     Taste(Qt::Key_Escape);
-    EXPECT_EQ(plattform.informationen.size(), 3);
+    EXPECT_EQ(plattform.informationen.size(), 1);
     EXPECT_EQ(plattform.pieptoene, 0);
+    // An arrow is a step, here into the wall, and greets again.
+    Taste(Qt::Key_Up);
+    EXPECT_EQ(plattform.informationen.size(), 2);
+    EXPECT_EQ(plattform.pieptoene, 1);
 }
 
 TEST_F(AmAusgang, TabToKonstruiereAndSpaceBuildANewMaze)
@@ -223,8 +226,8 @@ TEST_F(AmAusgang, ActivationKeysGoToAFocusedButtonButNotToAField)
         {fenster->Menschsuche, Qt::Key_Enter, 1},
         {ausgangUnten, Qt::Key_Space, 1},
         {ausgangUnten, Qt::Key_Return, 1},
-        {fenster->EditBreite, Qt::Key_Return, 2}, // the field refuses it with a beep, and it greets
-        {fenster->EditBreite, Qt::Key_Space, 3},
+        {fenster->EditBreite, Qt::Key_Return, 1}, // the field refuses them with a beep
+        {fenster->EditBreite, Qt::Key_Space, 1},
     };
     for (const Fall& f : faelle) {
         f.fokus->setFocus(Qt::TabFocusReason);
@@ -238,7 +241,7 @@ TEST_F(AmAusgang, ActivationKeysGoToAFocusedButtonButNotToAField)
     // Space presses the focused "Menschsuche": the walk starts anew at the entrance.
     fenster->Menschsuche->setFocus(Qt::TabFocusReason);
     Taste(Qt::Key_Space);
-    EXPECT_EQ(plattform.informationen.size(), 3);
+    EXPECT_EQ(plattform.informationen.size(), 1);
     EXPECT_EQ(fenster->mensch.Zeile, 1);
     EXPECT_EQ(fenster->mensch.Spalte, 2);
 }

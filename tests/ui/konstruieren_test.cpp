@@ -112,8 +112,9 @@ TEST_F(FensterTest, EmptiedFieldsBuildWithTheirMinimum)
     Tippe(fenster->EditGang, "");
     Tippe(fenster->EditLaenge, "");
     Klicke(fenster->Baue);
-    EXPECT_EQ(fenster->EditGang->text(), "");
-    EXPECT_EQ(fenster->EditLaenge->text(), "");
+    // Each field shows what was built from it.
+    EXPECT_EQ(fenster->EditGang->text(), "3");
+    EXPECT_EQ(fenster->EditLaenge->text(), "2");
     EXPECT_EQ(fenster->zustand.Gang, 3);
     EXPECT_EQ(fenster->zustand.Laenge, 2);
     EXPECT_EQ(fenster->zustand.Breite, 50);

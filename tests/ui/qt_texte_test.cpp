@@ -2,7 +2,7 @@
 // Qt's own texts in the window are German, whatever the desktop's language.
 #include "fenster.h"
 
-#include "ui/qt_texte.h"
+#include "app/qt_texte.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -87,7 +87,8 @@ TEST_F(FensterTest, TypedValuesStandUntilTheFieldLosesTheFocus)
     };
     // The decimal separator is the desktop's: "," in German, "." in the C locale.
     const QString einsKomma = QStringLiteral("1") + QLocale().decimalPoint();
-    const Fall zeilen[] = {{"999", "52"}, {"1", "2"}, {"-5", "2"}, {"", ""}, {"40", "40"}, {"+7", "+7"}};
+    // Leaving, the field shows the value that the next maze takes.
+    const Fall zeilen[] = {{"999", "52"}, {"1", "2"}, {"-5", "2"}, {"", "2"}, {"-", "2"}, {"40", "40"}, {"+7", "7"}, {"07", "7"}};
     for (const Fall& f : zeilen) {
         Tippe(fenster->EditLaenge, f.getippt);
         EXPECT_EQ(fenster->EditLaenge->text(), f.getippt) << "no correction while typing";
@@ -95,9 +96,9 @@ TEST_F(FensterTest, TypedValuesStandUntilTheFieldLosesTheFocus)
         EXPECT_EQ(fenster->EditLaenge->text(), f.danach) << f.getippt;
     }
     Tippe(fenster->EditLaenge, einsKomma);
-    Verlasse(fenster->EditLaenge);
-    EXPECT_EQ(fenster->EditLaenge->text(), einsKomma);
     EXPECT_EQ(fenster->EditLaenge->value(), 2) << "\"1,\" is no whole number and reads as the minimum";
+    Verlasse(fenster->EditLaenge);
+    EXPECT_EQ(fenster->EditLaenge->text(), "2");
 
     // One step from an out-of-range value lands on the nearer bound.
     Tippe(fenster->EditLaenge, "90");
@@ -128,7 +129,7 @@ TEST_F(FensterTest, FieldsTakeTheLocalesDecimalSeparatorAndRefuseTheOther)
         EXPECT_EQ(fenster->EditBreite->text(), f.steht);
         EXPECT_EQ(plattform.pieptoene, piepVorher + 1);
         Verlasse(fenster->EditBreite);
-        EXPECT_EQ(fenster->EditBreite->text(), f.steht) << "reads as the minimum, so it stands";
+        EXPECT_EQ(fenster->EditBreite->text(), "2") << "it read as the minimum, and shows it now";
     }
     QLocale::setDefault(vorher);
 }
@@ -141,7 +142,7 @@ TEST_F(FensterTest, CorridorFieldBelowOneKeepsTheMaximaUntilItIsLeft)
         std::int32_t zeilenBeimTippen;
         const char* danach;
     };
-    for (const Fall& f : {Fall{"0", 52, "3"}, Fall{"-5", 157, "3"}, Fall{"-", 157, "-"}}) {
+    for (const Fall& f : {Fall{"0", 52, "3"}, Fall{"-5", 157, "3"}, Fall{"-", 157, "3"}}) {
         Tippe(fenster->EditGang, f.getippt);
         EXPECT_EQ(fenster->EditLaenge->maximum(), f.zeilenBeimTippen) << f.getippt;
         Verlasse(fenster->EditGang);
@@ -151,10 +152,11 @@ TEST_F(FensterTest, CorridorFieldBelowOneKeepsTheMaximaUntilItIsLeft)
         Tippe(fenster->EditGang, "9");
         Verlasse(fenster->EditGang);
     }
-    // An emptied corridor field reads as 3 and stays empty.
+    // An emptied corridor field reads as 3, and shows it once it is left.
     Tippe(fenster->EditGang, "");
+    EXPECT_EQ(fenster->EditLaenge->maximum(), 157);
     Verlasse(fenster->EditGang);
-    EXPECT_EQ(fenster->EditGang->text(), "");
+    EXPECT_EQ(fenster->EditGang->text(), "3");
     EXPECT_EQ(fenster->EditLaenge->maximum(), 157);
     EXPECT_EQ(fenster->EditBreite->maximum(), 213);
 }
@@ -177,10 +179,10 @@ TEST_F(FensterTest, FieldsRefuseOtherKeysWithABeepButTakePastedText)
         std::int32_t wert;
     };
     const Fall faelle[] = {
-        {fenster->EditLaenge, "abc", "abc", "abc", 2},
+        {fenster->EditLaenge, "abc", "abc", "2", 2},
         {fenster->EditLaenge, "99999999999", "999", "52", 52},
         {fenster->EditGang, "99999999999", "99", "17", 17},
-        {fenster->EditBreite, "x1", "x1", "x1", 2},
+        {fenster->EditBreite, "x1", "x1", "2", 2},
     };
     for (const Fall& f : faelle) {
         QApplication::clipboard()->setText(f.eingefuegt);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard use as a user meets it: the start in "Länge", and the box on the exit, a real modal
-// one that takes the focus while it is open and gives it back when it is closed.
+// Keyboard use as a user meets it: the start in "Länge", the box on the exit, a real modal one
+// that takes the focus while it is open and gives it back when it is closed, and "Wegsuche",
+// which hands the focus on as it disables itself.
 #include "fenster.h"
+
+#include "ui/bildflaeche.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,10 +54,10 @@ TEST_F(FensterTest, TheStartIsLikeATabIntoLaengeTypingReplacesItsText)
     EXPECT_EQ(fenster->EditLaenge->text(), "5");
 }
 
-// On the exit cell every key that reaches the walk shows the box once, whichever control has
-// the focus, also one that the control leaves unused and that travels on to the window while
-// the focus is still on its way back from the box.
-TEST_F(FensterTest, OnTheExitEachKeyShowsTheBoxExactlyOnceWhateverHasTheFocus)
+// On the exit cell only the walk's own keys, the arrows, greet the arrival, each press once,
+// whichever control has the focus, also while the focus is still on its way back from the box.
+// Typing into a field (a digit, Backspace, Delete, Ctrl+A) or any other key shows no box.
+TEST_F(FensterTest, OnTheExitOnlyTheArrowsShowTheBoxOnceEachWhateverHasTheFocus)
 {
     SetzeIrrgarten(ZweiMalDrei, ZweiMalDreiZustand);
     Klicke(fenster->Menschsuche);
@@ -68,23 +71,51 @@ TEST_F(FensterTest, OnTheExitEachKeyShowsTheBoxExactlyOnceWhateverHasTheFocus)
     QWidget* const fokusse[] = {fenster->Menschsuche, fenster->Baue,       fenster->Wegsuche,
                                 fenster->Drucken,     fenster->EditLaenge, fenster->EditGang,
                                 untenAusgang,         obenEingang,         fenster.get()};
-    const Qt::Key tasten[] = {Qt::Key_A, Qt::Key_Escape, Qt::Key_Home, Qt::Key_F1, Qt::Key_Up, Qt::Key_Right};
+    struct Fall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers modifikatoren;
+        qsizetype kaesten;
+    };
+    const Fall faelle[] = {
+        {Qt::Key_A, Qt::NoModifier, 0},     {Qt::Key_Escape, Qt::NoModifier, 0},
+        {Qt::Key_Home, Qt::NoModifier, 0},  {Qt::Key_F1, Qt::NoModifier, 0},
+        {Qt::Key_5, Qt::NoModifier, 0},     {Qt::Key_Backspace, Qt::NoModifier, 0},
+        {Qt::Key_Delete, Qt::NoModifier, 0}, {Qt::Key_A, Qt::ControlModifier, 0},
+        {Qt::Key_Up, Qt::NoModifier, 1},    {Qt::Key_Right, Qt::NoModifier, 1},
+    };
     for (QWidget* fokus : fokusse) {
-        for (const Qt::Key taste : tasten) {
+        for (const Fall& f : faelle) {
+            const std::string name =
+                Name(fokus) + " " + QKeySequence(f.taste | f.modifikatoren).toString().toStdString();
             // The window manager's part when a box closes: the window is active again.
             fenster->activateWindow();
             fokus->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == fokus; }, 5000))
-                << Name(fokus) << " " << QKeySequence(taste).toString().toStdString();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == fokus; }, 5000)) << name;
             const qsizetype vorher = plattform.informationen.size();
-            Taste(taste);
+            Taste(f.taste, f.modifikatoren);
             // What the window would still do with the key once the focus is back.
             QApplication::processEvents();
-            EXPECT_EQ(plattform.informationen.size(), vorher + 1)
-                << Name(fokus) << " " << QKeySequence(taste).toString().toStdString();
+            EXPECT_EQ(plattform.informationen.size(), vorher + f.kaesten) << name;
         }
     }
     EXPECT_EQ(fenster->mensch.Zeile, 2);
     EXPECT_EQ(fenster->mensch.Spalte, 3);
     EXPECT_TRUE(fenster->Gehmodus());
+}
+
+// Space pressed twice on "Wegsuche": the first draws the route, and the button, disabled, hands
+// the focus to the picture, not to the next control "Drucken", where the second would print.
+TEST_F(FensterTest, SpaceTwiceOnWegsucheDrawsTheRouteAndPrintsNothing)
+{
+    SetzeIrrgarten(ZweiMalDrei, ZweiMalDreiZustand);
+    fenster->Wegsuche->setFocus(Qt::TabFocusReason);
+    Taste(Qt::Key_Space);
+    EXPECT_FALSE(fenster->Wegsuche->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fenster->Bild));
+    Taste(Qt::Key_Space);
+    EXPECT_TRUE(plattform.seiten.empty());
+    EXPECT_TRUE(plattform.fehler.isEmpty());
+    // Tab goes on from the picture into the controls, as from the start.
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fenster->EditLaenge);
 }

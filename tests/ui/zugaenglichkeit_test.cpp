@@ -4,6 +4,7 @@
 #include "fenster.h"
 
 #include "ui/bildflaeche.h"
+#include "ui/stimme.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +46,8 @@ TEST_F(FensterTest, ThePicturesDescriptionSaysWhatItShowsAfterEachCommand)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     const QString irrgarten = QStringLiteral(
         "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, Spalte 3");
-    const QString weg = QStringLiteral("; mit dem Weg vom Eingang zum Ausgang");
+    // The route told as its directions, which a reader reads at its pace.
+    const QString weg = QStringLiteral("; mit dem Weg vom Eingang zum Ausgang, 3 Zellen lang: 1 unten, 1 rechts");
     struct Schritt {
         std::function<void()> befehl;
         QString danach;
@@ -130,9 +132,10 @@ TEST_F(FensterTest, WhatTheWalkSaysShowsNothingOnTheScreen)
     Taste(Qt::Key_Left);
     QApplication::processEvents();
     const QImage vorher = fenster->grab().toImage();
-    // A wall: said, and nothing else changes.
+    // A wall: said, and nothing else changes, also once the text that waited for its turn
+    // is out.
     Taste(Qt::Key_Left);
-    QApplication::processEvents();
+    QTest::qWait(2 * static_cast<int>(Stimme::Abstand.count()));
     ASSERT_EQ(plattform.pieptoene, 1);
     EXPECT_TRUE(fenster->grab().toImage() == vorher);
 }

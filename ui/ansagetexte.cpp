@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ansagen.h"
+#include "ansagetexte.h"
 
 #include "core/fehler.h"
+#include "core/gehregeln.h"
 
 #include <QStringList>
 
@@ -72,16 +73,17 @@ QString Oeffnungsort(std::optional<std::size_t> seite, std::int32_t zeile, std::
         .arg(waagrecht ? spalte : zeile);
 }
 
-} // namespace
-
-bool OffenNach(std::uint8_t wert, const Richtung& richtung) { return wert <= 15 && (wert & richtung.bit) != 0; }
-
-bool ImIrrgarten(const Zustand& zustand, std::int32_t zeile, std::int32_t spalte)
+// "1 Zelle lang", "57 Zellen lang".
+QString Zellenzahl(std::int32_t zellen)
 {
-    return zeile >= 1 && zeile <= zustand.Laenge && spalte >= 1 && spalte <= zustand.Breite;
+    return zellen == 1 ? QStringLiteral("1 Zelle lang") : QStringLiteral("%1 Zellen lang").arg(zellen);
 }
 
-QString IrrgartenAnsage(const Feld& feld, const Zustand& zustand)
+} // namespace
+
+namespace Ansagetexte {
+
+QString Irrgarten(const Feld& feld, const Zustand& zustand)
 {
     return QStringLiteral("Irrgarten mit %1 Zeilen und %2 Spalten. Eingang %3, Ausgang %4.")
         .arg(zustand.Laenge)
@@ -90,13 +92,39 @@ QString IrrgartenAnsage(const Feld& feld, const Zustand& zustand)
              Oeffnungsort(Ausgangsseite(feld, zustand), zustand.AusgangZeile, zustand.AusgangSpalte));
 }
 
-QString WegAnsage(std::int32_t zellen)
+QString Richtungsfolge(const std::vector<std::size_t>& richtungen)
 {
-    return zellen == 1 ? QStringLiteral("Weg eingezeichnet, 1 Zelle lang.")
-                       : QStringLiteral("Weg eingezeichnet, %1 Zellen lang.").arg(zellen);
+    QStringList laeufe;
+    for (std::size_t i = 0; i < richtungen.size();) {
+        std::size_t ende = i;
+        while (ende < richtungen.size() && richtungen[ende] == richtungen[i])
+            ++ende;
+        laeufe << QStringLiteral("%1 %2").arg(ende - i).arg(Seitenwort(richtungen[i]));
+        i = ende;
+    }
+    return laeufe.join(QStringLiteral(", "));
 }
 
-QString OrtAnsage(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::int32_t spalte)
+QString Wegbeschreibung(std::int32_t zellen, const std::vector<std::size_t>& richtungen)
+{
+    const QString laenge = Zellenzahl(zellen);
+    return richtungen.empty() ? laenge : laenge + QStringLiteral(": ") + Richtungsfolge(richtungen);
+}
+
+QString Weg(std::int32_t zellen, const std::vector<std::size_t>& richtungen)
+{
+    const QString laenge = QStringLiteral("Weg eingezeichnet, ") + Zellenzahl(zellen);
+    std::size_t laeufe = 0;
+    for (std::size_t i = 0; i < richtungen.size(); ++i)
+        laeufe += i == 0 || richtungen[i] != richtungen[i - 1];
+    if (laeufe == 0)
+        return laenge + u'.';
+    if (laeufe <= KurzerWeg)
+        return laenge + QStringLiteral(": ") + Richtungsfolge(richtungen) + u'.';
+    return laenge + QStringLiteral(", %1 Abschnitte. Die Richtungen stehen in der Beschreibung des Bildes.").arg(laeufe);
+}
+
+QString Ort(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::int32_t spalte)
 {
     const bool eingangszelle = zeile == zustand.EingangZeile && spalte == zustand.EingangSpalte;
     const bool ausgangszelle = zeile == zustand.AusgangZeile && spalte == zustand.AusgangSpalte;
@@ -128,4 +156,11 @@ QString OrtAnsage(const Feld& feld, const Zustand& zustand, std::int32_t zeile, 
     return ort + QStringLiteral(", offen: ") + offen.join(QStringLiteral(", "));
 }
 
-QString WandAnsage() { return QStringLiteral("Wand"); }
+QString Wand(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::int32_t spalte)
+{
+    return QStringLiteral("Wand. ") + Ort(feld, zustand, zeile, spalte);
+}
+
+QString Feldwert(const QString& feldname, std::int32_t wert) { return QStringLiteral("%1 %2").arg(feldname).arg(wert); }
+
+} // namespace Ansagetexte

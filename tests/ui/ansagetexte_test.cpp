@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts a screen reader says, for hand-made grids and for generated mazes.
-#include "ui/ansagen.h"
+#include "ui/ansagetexte.h"
 
 #include "core/generator.h"
 #include "support/invarianten.h"
@@ -23,7 +23,7 @@ const Zustand DreiMalVierZustand{3, 4, 9, 1, 2, Unten, 3, 4};
 
 } // namespace
 
-TEST(Ansagen, SayThePositionAndTheOpenSidesIntoTheMazeThenTheOpeningsByName)
+TEST(Ansagetexte, SayThePositionAndTheOpenSidesIntoTheMazeThenTheOpeningsByName)
 {
     const Feld feld = Gitter(DreiMalVier);
     struct Fall {
@@ -40,33 +40,33 @@ TEST(Ansagen, SayThePositionAndTheOpenSidesIntoTheMazeThenTheOpeningsByName)
         {3, 3, "Zeile 3, Spalte 3, nichts offen"}, // above 15: no step, as the walk has it
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(OrtAnsage(feld, DreiMalVierZustand, f.zeile, f.spalte).toStdString(), f.gesagt);
+        EXPECT_EQ(Ansagetexte::Ort(feld, DreiMalVierZustand, f.zeile, f.spalte).toStdString(), f.gesagt);
 }
 
-TEST(Ansagen, NameBothOpeningsOfACellThatIsEntranceAndExit)
+TEST(Ansagetexte, NameBothOpeningsOfACellThatIsEntranceAndExit)
 {
     // (1, 1) open at the top and on the left; the entrance at the top.
     const Feld ecke = Gitter({{9, 0}, {0, 0}});
-    EXPECT_EQ(OrtAnsage(ecke, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}, 1, 1).toStdString(),
+    EXPECT_EQ(Ansagetexte::Ort(ecke, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}, 1, 1).toStdString(),
               "Zeile 1, Spalte 1, offen: Eingang oben, Ausgang links");
-    EXPECT_EQ(IrrgartenAnsage(ecke, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}).toStdString(),
+    EXPECT_EQ(Ansagetexte::Irrgarten(ecke, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}).toStdString(),
               "Irrgarten mit 2 Zeilen und 2 Spalten. Eingang oben in Spalte 1, Ausgang links in Zeile 1.");
     // One opening for both.
     const Feld oben = Gitter({{1, 0}, {0, 0}});
-    EXPECT_EQ(OrtAnsage(oben, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}, 1, 1).toStdString(),
+    EXPECT_EQ(Ansagetexte::Ort(oben, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}, 1, 1).toStdString(),
               "Zeile 1, Spalte 1, offen: Eingang und Ausgang oben");
 }
 
-TEST(Ansagen, SayTheSizeAndWhereTheEntranceAndTheExitAre)
+TEST(Ansagetexte, SayTheSizeAndWhereTheEntranceAndTheExitAre)
 {
-    EXPECT_EQ(IrrgartenAnsage(Gitter(DreiMalVier), DreiMalVierZustand).toStdString(),
+    EXPECT_EQ(Ansagetexte::Irrgarten(Gitter(DreiMalVier), DreiMalVierZustand).toStdString(),
               "Irrgarten mit 3 Zeilen und 4 Spalten. Eingang oben in Spalte 2, Ausgang rechts in Zeile 3.");
     // Without an opening the cell itself.
-    EXPECT_EQ(IrrgartenAnsage(Gitter({{0, 0}, {0, 0}}), Zustand{2, 2, 9, 1, 1, 0, 2, 2}).toStdString(),
+    EXPECT_EQ(Ansagetexte::Irrgarten(Gitter({{0, 0}, {0, 0}}), Zustand{2, 2, 9, 1, 1, 0, 2, 2}).toStdString(),
               "Irrgarten mit 2 Zeilen und 2 Spalten. Eingang in Zeile 1, Spalte 1, Ausgang in Zeile 2, Spalte 2.");
 }
 
-TEST(Ansagen, NameTheSidesThatTheGeneratorOpened)
+TEST(Ansagetexte, NameTheSidesThatTheGeneratorOpened)
 {
     const char* const seiten[] = {"oben", "rechts", "unten", "links"};
     for (int eingangWahl = 0; eingangWahl < 4; ++eingangWahl) {
@@ -81,16 +81,43 @@ TEST(Ansagen, NameTheSidesThatTheGeneratorOpened)
                      << (wahl % 2 == 0 ? spalte : zeile);
                 return text.str();
             };
-            EXPECT_EQ(IrrgartenAnsage(feld, z).toStdString(),
+            EXPECT_EQ(Ansagetexte::Irrgarten(feld, z).toStdString(),
                       "Irrgarten mit 30 Zeilen und 50 Spalten. Eingang " + ort(eingangWahl, z.EingangZeile, z.EingangSpalte)
                           + ", Ausgang " + ort(ausgangWahl, z.AusgangZeile, z.AusgangSpalte) + ".");
         }
     }
 }
 
-TEST(Ansagen, SayTheRouteAndItsLengthAndAWall)
+// The route's directions, a run of one heading told as one, in the announcement where there
+// are few runs; many are left to the picture's description.
+TEST(Ansagetexte, SayTheRouteItsLengthAndWhereShortItsDirections)
 {
-    EXPECT_EQ(WegAnsage(57).toStdString(), "Weg eingezeichnet, 57 Zellen lang.");
-    EXPECT_EQ(WegAnsage(1).toStdString(), "Weg eingezeichnet, 1 Zelle lang.");
-    EXPECT_EQ(WandAnsage().toStdString(), "Wand");
+    using Ansagetexte::Richtungsfolge;
+    using Ansagetexte::Weg;
+    const std::vector<std::size_t> kurz = {2, 2, 2, 1, 1, 0, 1};
+    EXPECT_EQ(Richtungsfolge(kurz).toStdString(), "3 unten, 2 rechts, 1 oben, 1 rechts");
+    EXPECT_EQ(Richtungsfolge({3}).toStdString(), "1 links");
+    EXPECT_EQ(Richtungsfolge({}).toStdString(), "");
+    EXPECT_EQ(Weg(8, kurz).toStdString(), "Weg eingezeichnet, 8 Zellen lang: 3 unten, 2 rechts, 1 oben, 1 rechts.");
+    EXPECT_EQ(Weg(1, {}).toStdString(), "Weg eingezeichnet, 1 Zelle lang.");
+    EXPECT_EQ(Ansagetexte::Wegbeschreibung(8, kurz).toStdString(), "8 Zellen lang: 3 unten, 2 rechts, 1 oben, 1 rechts");
+    EXPECT_EQ(Ansagetexte::Wegbeschreibung(1, {}).toStdString(), "1 Zelle lang");
+
+    // Exactly as many runs as are said, and one more.
+    std::vector<std::size_t> zickzack;
+    for (std::size_t i = 0; i < Ansagetexte::KurzerWeg; ++i)
+        zickzack.push_back(i % 2 == 0 ? 2 : 1);
+    EXPECT_EQ(Weg(9, zickzack).toStdString(),
+              "Weg eingezeichnet, 9 Zellen lang: 1 unten, 1 rechts, 1 unten, 1 rechts, 1 unten, 1 rechts, 1 unten, 1 rechts.");
+    zickzack.push_back(2);
+    zickzack.push_back(2);
+    EXPECT_EQ(Weg(11, zickzack).toStdString(),
+              "Weg eingezeichnet, 11 Zellen lang, 9 Abschnitte. Die Richtungen stehen in der Beschreibung des Bildes.");
+}
+
+TEST(Ansagetexte, SayAWallWithWhereTheWalkerStandsAndAFieldsValueWithItsName)
+{
+    EXPECT_EQ(Ansagetexte::Wand(Gitter(DreiMalVier), DreiMalVierZustand, 2, 3).toStdString(),
+              "Wand. Zeile 2, Spalte 3, offen: oben, rechts, unten, links");
+    EXPECT_EQ(Ansagetexte::Feldwert(QStringLiteral("Länge"), 52), QStringLiteral("Länge 52"));
 }

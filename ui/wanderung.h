@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Walk mode: the walker, the keys that move it and its step. While walk mode is on, the four
+// arrow keys belong to the walker wherever the focus is in the window, so they neither step a
+// field nor move the focus; every other key stays the focused control's, as in any program.
+#pragma once
+
+#include "core/feld.h"
+#include "core/zustand.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <cstdint>
+
+class QWidget;
+
+// Where the walker stands: its cell, and its mark on the picture.
+struct Mensch {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Zeile = 0;
+    std::int32_t Spalte = 0;
+};
+
+class Wanderung final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY(Wanderung)
+
+public:
+    explicit Wanderung(QWidget* fenster);
+
+    bool An() const { return an_; }
+    // On, the walker watches the keys of every widget the window holds by then.
+    void Schalte(bool an);
+
+    // Puts the walker on the centre of the entrance cell.
+    void Beginne(const Zustand& zustand);
+    // Steps towards the heading where the walk's rules allow it; false for a wall.
+    bool Gehe(const Feld& feld, const Zustand& zustand, const Richtung& richtung);
+    bool AmAusgang(const Zustand& zustand) const;
+
+    Mensch mensch;
+
+signals:
+    // An arrow key while walk mode is on, as the heading it asks for (an index into Richtungen).
+    void Schritt(std::size_t richtung);
+
+protected:
+    bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
+
+private:
+    QWidget* fenster_;
+    bool an_ = false;
+};

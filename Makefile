@@ -4,22 +4,28 @@
 # the window. make fuzz: the libFuzzer targets, long. make deb: the Debian package in build/.
 # make autopkgtest: the package's own tests against the installed package, in a fresh root.
 # Each installs what is missing first.
+#
+# The build folders are the configure presets of CMakePresets.json, build/PRESET: release, test,
+# bench and fuzz, which an IDE opens too. Each target configures its folder through its preset
+# every time (a fraction of a second when nothing changed), so that a changed option reaches a
+# folder made before.
 
 TEST_BUILD := build/test
 RELEASE_BUILD := build/release
 BENCH_BUILD := build/bench
 FUZZ_BUILD := build/fuzz
+# configure_and_build PRESET: configures build/PRESET through its preset and builds it.
+configure_and_build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1)
 
 SOAK_SECONDS ?= 300
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-build test-debian13 test-debian12 test-debian-testing bench soak fuzz deb autopkgtest \
+.PHONY: run test test-build test-debian13 test-debian12 test-debian-testing bench soak fuzz fuzz-build deb autopkgtest \
 	autopkgtest-debian13 autopkgtest-debian12 autopkgtest-debian-testing clean
 
 run:
 	@scripts/install-deps.sh build
-	@[ -f $(RELEASE_BUILD)/build.ninja ] || cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRLBAHN_TESTS=OFF
-	@cmake --build $(RELEASE_BUILD)
+	@$(call configure_and_build,release)
 	$(RELEASE_BUILD)/app/quirlbahn
 
 test: test-build
@@ -38,21 +44,21 @@ test-debian-testing:
 soak: test-build
 	@QUIRLBAHN_SITZUNG_SEKUNDEN=$(SOAK_SECONDS) scripts/run-tests.sh $(TEST_BUILD) -R '^Sitzung\.' --verbose
 
-# The test build runs the fuzz targets briefly as tests of its own, from the fuzz build made here.
-test-build:
-	@scripts/install-deps.sh test
-	@[ -f $(TEST_BUILD)/build.ninja ] || cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIRLBAHN_TESTBUILD=ON -DQUIRLBAHN_FUZZ_BUILD=$(abspath $(FUZZ_BUILD))
-	@cmake --build $(TEST_BUILD)
-	@scripts/run-fuzz.sh 0 $(FUZZ_BUILD)
+# Two trees: the test build, and the fuzz build (built with clang), whose targets the test
+# build's Fuzz.* tests run for a few seconds each.
+test-build: fuzz-build
+	@$(call configure_and_build,test)
 
-fuzz:
+fuzz-build:
 	@scripts/install-deps.sh test
+	@$(call configure_and_build,fuzz)
+
+fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
 bench:
 	@scripts/install-deps.sh bench
-	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRLBAHN_TESTS=OFF -DQUIRLBAHN_BENCH=ON
-	@cmake --build $(BENCH_BUILD)
+	@$(call configure_and_build,bench)
 	@scripts/run-bench.sh $(BENCH_BUILD)
 
 # dpkg-buildpackage (3.0 (quilt)) of the upstream tarball that scripts/build-deb.sh makes with

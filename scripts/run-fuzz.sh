@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the libFuzzer targets with clang and runs each for a while, side by side, from a copy of
-# the committed seed corpus (fuzz/corpus stays as it is). Prints one summary line per target and
-# fails when any target finds a crash, a leak or a hang; the input that did it is kept.
+# Builds the libFuzzer targets and runs each for a while, side by side, from a copy of the
+# committed seed corpus (fuzz/corpus stays as it is). A new BUILD_DIR is configured by
+# CMakePresets.json's preset "fuzz" (clang, the fuzzer's instrumentation), as make fuzz-build
+# configures build/fuzz. Prints one summary line per target and fails when any target finds a
+# crash, a leak or a hang; the input that did it is kept.
 # Usage: scripts/run-fuzz.sh SECONDS BUILD_DIR [TARGET...]
 #   TARGET: irrgarten, spinwert (default both); SECONDS 0 only builds.
 set -euo pipefail
@@ -20,8 +22,7 @@ ziele=(irrgarten spinwert)
 [ $# -eq 0 ] || ziele=("$@")
 
 if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S "$wurzel" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLBAHN_TESTS=OFF -DQUIRLBAHN_FUZZ=ON
+    cmake -S "$wurzel" --preset fuzz -B "$build_dir" --log-level=WARNING
 elif ! grep -q '^QUIRLBAHN_FUZZ:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
     echo "$build_dir is not a fuzz build (QUIRLBAHN_FUZZ is off there)" >&2
     exit 2

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs every test of a build through ctest, with an X server of its own for the window tests
+# Runs the tests of a build through ctest, with an X server of its own for the window tests
 # and CUPS schedulers of its own for the print tests, apart from the settings of the user who
-# runs it (scripts/abgeschirmt.sh). Without ctest arguments everything runs in the C locale
-# with DejaVu Sans as the default sans-serif face, as on a plain build machine; then the tests
-# labelled "umgebung" (window, print, picture) run a second time as a German user's desktop
-# has them: in German, with Noto Sans as the default face and sub-pixel smoothing; and then
-# the window tests a third time in the same setting as a native Wayland client
-# (scripts/run-wayland-tests.sh). The picture test compares the later runs' pictures with the
-# first run's, pixel for pixel.
-# Usage: scripts/run-tests.sh BUILD_DIR [CTEST_ARGUMENTS...]
+# runs it (scripts/abgeschirmt.sh). Without ctest arguments it runs the three passes, one after
+# the other; each runs the tests labelled with its name, and tests/CMakeLists.txt says which
+# test names which pass:
+#   c        in the C locale with DejaVu Sans as the default sans-serif face, as on a plain
+#            build machine;
+#   deutsch  as a German user's desktop has it: in German, with Noto Sans as the default face
+#            and sub-pixel smoothing;
+#   wayland  in the same German setting as a native Wayland client (scripts/run-wayland-tests.sh).
+# The picture test compares the later passes' pictures with the first one's, pixel for pixel.
+# With a pass's name, only that pass runs, with the ctest arguments after it; with ctest
+# arguments alone, the tests they pick run once, in the caller's locale and fonts.
+# Usage: scripts/run-tests.sh BUILD_DIR [c|deutsch|wayland] [CTEST_ARGUMENTS...]
 set -euo pipefail
 
-build_dir=${1:?usage: $0 BUILD_DIR [CTEST_ARGUMENTS...]}
+build_dir=${1:?usage: $0 BUILD_DIR [c|deutsch|wayland] [CTEST_ARGUMENTS...]}
 shift
+durchgaenge=(c deutsch wayland)
 hier=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=abgeschirmt.sh
 . "$hier/abgeschirmt.sh"
@@ -54,14 +59,6 @@ else
     echo "No test print queue; the print tests will be skipped." >&2
 fi
 
-if [ $# -gt 0 ]; then
-    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
-    exit
-fi
-
-bilder_dir=$(mktemp -d /tmp/quirlbahn-bilder.XXXXXX)
-export QUIRLBAHN_BILDER=$bilder_dir
-
 # schriften FILE FACE [RENDERING]: a fontconfig file with the system's setup, FACE as the
 # default sans-serif face and RENDERING's settings on every font; fails unless fontconfig then
 # really picks FACE (fc-match prints the family in the form asked for).
@@ -89,31 +86,59 @@ FONTS
     fi
 }
 
-ergebnis=0
-# The beep's sound-server test belongs to the Wayland run, where Qt's platform has no bell.
-nur_wayland='^GlockeUnterWayland\.'
-schriften "$bilder_dir/erster.conf" "DejaVu Sans"
-LANG=C.UTF-8 LC_ALL=C.UTF-8 FONTCONFIG_FILE=$bilder_dir/erster.conf QUIRLBAHN_LAUF=erster \
-    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -E "$nur_wayland" ||
-    ergebnis=$?
+# durchgang PASS [CTEST_ARGUMENTS...]: the tests labelled PASS, in that pass's setting.
+durchgang() {
+    local name=$1
+    shift
+    case $name in
+    c)
+        schriften "$eigen_dir/c.conf" "DejaVu Sans" || return
+        LANG=C.UTF-8 LC_ALL=C.UTF-8 FONTCONFIG_FILE=$eigen_dir/c.conf QUIRLBAHN_LAUF=c \
+            "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -L '^c$' "$@"
+        ;;
+    deutsch | wayland)
+        schriften "$eigen_dir/deutsch.conf" "Noto Sans" '
+            <edit name="antialias" mode="assign"><bool>true</bool></edit>
+            <edit name="rgba" mode="assign"><const>rgb</const></edit>
+            <edit name="hintstyle" mode="assign"><const>hintfull</const></edit>
+            <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>' || return
+        if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+            echo "The locale de_DE.UTF-8 is missing (scripts/install-deps.sh test generates it)." >&2
+            return 1
+        fi
+        local ausfuehren=("$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -L '^deutsch$')
+        [ "$name" != wayland ] || ausfuehren=("$hier/run-wayland-tests.sh" "$build_dir")
+        LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de FONTCONFIG_FILE=$eigen_dir/deutsch.conf QUIRLBAHN_LAUF=$name \
+            "${ausfuehren[@]}" "$@"
+        ;;
+    esac
+}
 
-schriften "$bilder_dir/zweiter.conf" "Noto Sans" '
-    <edit name="antialias" mode="assign"><bool>true</bool></edit>
-    <edit name="rgba" mode="assign"><const>rgb</const></edit>
-    <edit name="hintstyle" mode="assign"><const>hintfull</const></edit>
-    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>'
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-    echo "The locale de_DE.UTF-8 is missing (scripts/install-deps.sh test generates it)." >&2
+if [ $# -gt 0 ] && [[ " ${durchgaenge[*]} " == *" $1 "* ]]; then
+    durchgang "$@"
+    exit
+fi
+if [ $# -gt 0 ]; then
+    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+    exit
+fi
+
+# A test that names no pass would run in none. (Where the listing itself fails, the passes say why.)
+keiner=$("$hier/with-xvfb.sh" ctest --test-dir "$build_dir" -N -LE "^($(IFS='|'; echo "${durchgaenge[*]}"))\$" 2>/dev/null |
+    sed -n 's/^ *Test *#[0-9]*: //p' || true)
+if [ -n "$keiner" ]; then
+    echo "These tests name no pass (PASSES in tests/CMakeLists.txt):" $keiner >&2
     exit 1
 fi
+
+bilder_dir=$(mktemp -d /tmp/quirlbahn-bilder.XXXXXX)
+export QUIRLBAHN_BILDER=$bilder_dir
+ergebnis=0
+durchgang c || ergebnis=$?
 echo
 echo "Once more in German, with Noto Sans as the default sans-serif face and sub-pixel smoothing:"
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de FONTCONFIG_FILE=$bilder_dir/zweiter.conf QUIRLBAHN_LAUF=zweiter \
-    "$hier/with-xvfb.sh" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -L umgebung -E "$nur_wayland" ||
-    ergebnis=$?
-
+durchgang deutsch || ergebnis=$?
 echo
 echo "The window tests once more as a Wayland client, under weston, in German:"
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de FONTCONFIG_FILE=$bilder_dir/zweiter.conf QUIRLBAHN_LAUF=wayland \
-    "$hier/run-wayland-tests.sh" "$build_dir" || ergebnis=$?
+durchgang wayland || ergebnis=$?
 exit "$ergebnis"

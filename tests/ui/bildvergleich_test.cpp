@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The same picture and the same window on every desktop. scripts/run-tests.sh runs the window
-// tests several times: once as the machine is set up, then in German with another default
-// sans-serif face and other font settings, under X11 and as a Wayland client. Each run saves
-// what it sees; every later run compares, pixel for pixel, with the first. The picture is also
+// tests in several passes: "c" as the machine is set up, then in German with another default
+// sans-serif face and other font settings, under X11 and as a Wayland client. Each pass saves
+// what it sees; every later pass compares, pixel for pixel, with pass "c". The picture is also
 // the same on every release of the libraries below it: each run compares it with the one
 // committed beside this file, made on Debian 12.
 #include "fenster.h"
@@ -72,12 +72,12 @@ TEST_F(FensterTest, PictureAndWindowAreTheSameInEveryRunsLocaleAndFonts)
     ASSERT_FALSE(festesBild.isNull()) << QUIRLBAHN_SZENE;
     EXPECT_TRUE(raster == festesBild) << "the picture against " << QUIRLBAHN_SZENE << ": "
                                       << Unterschied(raster, festesBild);
-    if (lauf == QLatin1String("erster"))
+    if (lauf == QLatin1String("c"))
         return;
 
-    const QImage rasterVorher(dir.filePath("erster-bild.png"));
-    const QImage fensterVorher(dir.filePath("erster-fenster.png"));
-    ASSERT_FALSE(rasterVorher.isNull()) << "the first run saved no picture in " << ordner.toStdString();
+    const QImage rasterVorher(dir.filePath("c-bild.png"));
+    const QImage fensterVorher(dir.filePath("c-fenster.png"));
+    ASSERT_FALSE(rasterVorher.isNull()) << "pass c saved no picture in " << ordner.toStdString();
     EXPECT_TRUE(raster == rasterVorher.convertToFormat(QImage::Format_RGB32))
         << "the picture: " << Unterschied(raster, rasterVorher.convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(fensterbild == fensterVorher.convertToFormat(QImage::Format_RGB32))

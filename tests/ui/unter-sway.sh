@@ -12,11 +12,6 @@
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 
-# The Wayland pass of scripts/run-tests.sh runs it; the X11 passes leave it to that one.
-if [ -n "${QUIRLBAHN_LAUF:-}" ] && [ "$QUIRLBAHN_LAUF" != wayland ]; then
-    echo "Runs in the Wayland pass (this is the $QUIRLBAHN_LAUF one)."
-    exit 77
-fi
 for programm in sway swaymsg grim; do
     if ! command -v "$programm" >/dev/null 2>&1; then
         echo "No $programm (scripts/install-deps.sh test installs sway and grim where the release's sway scales by fractions)."

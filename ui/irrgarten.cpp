@@ -97,10 +97,11 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     FormCreate();
 
     // A window half a device pixel wider than its buffer gets a slot of the compositor's
-    // rounding, into which the buffer is scaled and every line smoothed. Queued: resized while
-    // a new scale is handled, Qt's Wayland platform puts the old size back.
-    connect(Bild, &Bildflaeche::Massstab, this, [this](double faktor) { setFixedSize(Fenstergroesse(faktor)); },
-            Qt::QueuedConnection);
+    // rounding, into which the buffer is scaled and every line smoothed.
+    connect(Bild, &Bildflaeche::Massstab, this, [this] {
+        zurueckGroessen_ = 0;
+        HalteGroesseNachRuhe();
+    });
     Verbinde(EditGang, &SpinFeld::Geaendert, &TIrrgarten::EditGangChange);
     Verbinde(Baue, &QPushButton::clicked, &TIrrgarten::BaueClick);
     Verbinde(Wegsuche, &QPushButton::clicked, &TIrrgarten::WegsucheClick);

@@ -21,6 +21,8 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
+class QTimer;
 class SpinFeld;
 class Stimme;
 
@@ -80,6 +82,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void BaueSteuerelemente();
@@ -92,6 +95,9 @@ private:
     // A field that corrected its value as it lost the focus says so with its name.
     void SageBerichtigung(const SpinFeld* feld);
     void SetzeGehmodus(bool an) { wanderung.Schalte(an); }
+    // The window's size for the screen's present scale, once the compositor has settled.
+    void HalteGroesseNachRuhe();
+    void HalteGroesse();
     // What is drawn on the picture besides the walls, for its accessible description.
     struct Bildinhalt {
         bool weg = false;
@@ -113,6 +119,10 @@ private:
     Stimme* stimme_ = nullptr;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;
+    // Runs out once the compositor has sized the window for a while no more; how often the
+    // window then went back to its size at the present scale.
+    QTimer* groessenRuhe_ = nullptr;
+    int zurueckGroessen_ = 0;
     // The context of every connection to a handler. As a member it goes before QWidget's
     // destructor closes the window, whose last events (a field that loses the focus corrects
     // its value and signals it) must not reach a window already half destroyed.

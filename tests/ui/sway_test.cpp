@@ -5,7 +5,8 @@
 // pixel as the window rendered it, at 16 positions for each of 125, 150 and 175 %; a window
 // that is no whole number of device pixels would be scaled into sway's slot and smoothed. And
 // the picture, labels included, after the scale goes through a whole factor and back: by the
-// output's own scale and by moving to the other output. QUIRLBAHN_SWAY_ABLAGE names a folder
+// output's own scale and by moving to the other output. And the window's size where sway gives
+// it another one. QUIRLBAHN_SWAY_ABLAGE names a folder
 // for the screenshot and the picture expected in it, where the one is not found in the other.
 #include "aufzeichnende_plattform.h"
 
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -336,4 +338,59 @@ TEST(UnterSwayHinUndZurueck, TheLabelsSurviveAWholeFactor)
             return Fundort(foto, vorher, ecke).has_value();
         }, 3000)) << "the compositor shows the picture as before, labels included";
     }
+}
+
+// Where the compositor sizes the window otherwise at a fractional scale, the window goes back
+// to its own size: at a start on an output at 150 %, where the compositor's first configure
+// carries the layout's size, and after sway sizes it from outside, as KWin and mutter do at
+// every start.
+TEST(UnterSwayVonAussen, TheWindowTakesItsSizeBack)
+{
+    Befiehl(QStringLiteral("output %1 scale 1.5").arg(Ausgabe));
+    AufzeichnendePlattform plattform;
+    TIrrgarten fenster(plattform);
+    QSize kleinste(10000, 10000);
+    struct Groessen : QObject {
+        QSize* kleinste = nullptr;
+        bool eventFilter(QObject*, QEvent* ereignis) override
+        {
+            if (ereignis->type() == QEvent::Resize)
+                *kleinste = kleinste->boundedTo(static_cast<QResizeEvent*>(ereignis)->size());
+            return false;
+        }
+    } groessen;
+    groessen.kleinste = &kleinste;
+    const auto groesse = [&](QSize soll) {
+        return QTest::qWaitFor([&] {
+            const std::optional<Platz> platz = Fensterplatz();
+            return fenster.devicePixelRatio() == 1.5 && fenster.size() == soll && platz && platz->rect.size() == soll;
+        }, 10000);
+    };
+    const auto wie = [&] {
+        const std::optional<Platz> platz = Fensterplatz();
+        return QStringLiteral("the window %1 x %2 at %3, %4 x %5 in sway's tree")
+            .arg(fenster.width())
+            .arg(fenster.height())
+            .arg(fenster.devicePixelRatio())
+            .arg(platz ? platz->rect.width() : 0)
+            .arg(platz ? platz->rect.height() : 0)
+            .toStdString();
+    };
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_TRUE(groesse(QSize(856, 552))) << "started at 150 %: " << wie();
+
+    fenster.installEventFilter(&groessen);
+    Befiehl(QStringLiteral("[pid=%1] resize set 855 551").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kleinste == QSize(855, 551); }, 5000))
+        << "sway did not size the window from outside: " << wie();
+    EXPECT_TRUE(groesse(QSize(856, 552))) << "sized from outside: " << wie();
+    // And it stays there.
+    QTest::qWait(300);
+    EXPECT_EQ(fenster.size(), QSize(856, 552));
+    const std::optional<Platz> platz = Fensterplatz();
+    ASSERT_TRUE(platz);
+    EXPECT_EQ(platz->rect.size(), QSize(856, 552)) << "the window's size as the compositor has it";
+    fenster.removeEventFilter(&groessen);
+    Befiehl(QStringLiteral("output %1 scale 1").arg(Ausgabe));
 }

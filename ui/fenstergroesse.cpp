@@ -41,8 +41,9 @@ QSize TIrrgarten::Fenstergroesse(double faktor)
 // The compositor's configure for a new scale may still carry the old size (KWin 6.3 and
 // mutter 48 at every start at 150 %, sway 1.12 as the scale changes), and Qt's Wayland
 // platform takes any configured size, whatever the window's limits. Sized back at once,
-// the window would have two sizes on the way: sway answers each with a configure of its
-// own, and the two go round for ever. So the window waits until the compositor is quiet.
+// the window has two sizes on the way, sway answers each with a configure of its own, and
+// window and compositor bounce between the two until the tries are spent, as often as not
+// at the wrong one. So the window waits until the compositor is quiet.
 void TIrrgarten::HalteGroesseNachRuhe()
 {
     if (!groessenRuhe_) {

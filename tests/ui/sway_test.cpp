@@ -343,28 +343,27 @@ TEST(UnterSwayHinUndZurueck, TheLabelsSurviveAWholeFactor)
 // Where the compositor sizes the window otherwise at a fractional scale, the window goes back
 // to its own size: at a start on an output at 150 %, where the compositor's first configure
 // carries the layout's size, and after sway sizes it from outside, as KWin and mutter do at
-// every start.
-TEST(UnterSwayVonAussen, TheWindowTakesItsSizeBack)
+// every start. But a compositor that sizes it again and again keeps its way in the end, and
+// the two do not fight for ever.
+TEST(UnterSwayVonAussen, TheWindowTakesItsSizeBackButNotForEver)
 {
     Befiehl(QStringLiteral("output %1 scale 1.5").arg(Ausgabe));
     AufzeichnendePlattform plattform;
     TIrrgarten fenster(plattform);
-    QSize kleinste(10000, 10000);
     struct Groessen : QObject {
-        QSize* kleinste = nullptr;
+        bool klein = false;
         bool eventFilter(QObject*, QEvent* ereignis) override
         {
-            if (ereignis->type() == QEvent::Resize)
-                *kleinste = kleinste->boundedTo(static_cast<QResizeEvent*>(ereignis)->size());
+            if (ereignis->type() == QEvent::Resize && static_cast<QResizeEvent*>(ereignis)->size() == QSize(855, 551))
+                klein = true;
             return false;
         }
     } groessen;
-    groessen.kleinste = &kleinste;
-    const auto groesse = [&](QSize soll) {
+    const auto steht = [&](QSize soll, int ms) {
         return QTest::qWaitFor([&] {
             const std::optional<Platz> platz = Fensterplatz();
             return fenster.devicePixelRatio() == 1.5 && fenster.size() == soll && platz && platz->rect.size() == soll;
-        }, 10000);
+        }, ms);
     };
     const auto wie = [&] {
         const std::optional<Platz> platz = Fensterplatz();
@@ -378,19 +377,27 @@ TEST(UnterSwayVonAussen, TheWindowTakesItsSizeBack)
     };
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    EXPECT_TRUE(groesse(QSize(856, 552))) << "started at 150 %: " << wie();
+    EXPECT_TRUE(steht(QSize(856, 552), 10000)) << "started at 150 %: " << wie();
 
     fenster.installEventFilter(&groessen);
-    Befiehl(QStringLiteral("[pid=%1] resize set 855 551").arg(QCoreApplication::applicationPid()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kleinste == QSize(855, 551); }, 5000))
-        << "sway did not size the window from outside: " << wie();
-    EXPECT_TRUE(groesse(QSize(856, 552))) << "sized from outside: " << wie();
-    // And it stays there.
-    QTest::qWait(300);
-    EXPECT_EQ(fenster.size(), QSize(856, 552));
-    const std::optional<Platz> platz = Fensterplatz();
-    ASSERT_TRUE(platz);
-    EXPECT_EQ(platz->rect.size(), QSize(856, 552)) << "the window's size as the compositor has it";
+    int zurueck = 0;
+    bool zuerstZurueck = false;
+    for (int mal = 0; mal < 5; ++mal) {
+        groessen.klein = false;
+        Befiehl(QStringLiteral("[pid=%1] resize set 855 551").arg(QCoreApplication::applicationPid()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return groessen.klein; }, 5000))
+            << "sway did not size the window from outside: " << wie();
+        const bool wieder = steht(QSize(856, 552), 1500);
+        zuerstZurueck = zuerstZurueck || (mal == 0 && wieder);
+        if (!wieder)
+            break;
+        ++zurueck;
+    }
     fenster.removeEventFilter(&groessen);
+    EXPECT_TRUE(zuerstZurueck) << "sized from outside once: " << wie();
+    EXPECT_LE(zurueck, 3) << "the window took its size back every time";
+    // In the end at the compositor's size, and it stays there.
+    QTest::qWait(500);
+    EXPECT_TRUE(steht(QSize(855, 551), 0)) << "after " << zurueck << " times back: " << wie();
     Befiehl(QStringLiteral("output %1 scale 1").arg(Ausgabe));
 }

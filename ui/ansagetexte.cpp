@@ -79,6 +79,20 @@ QString Zellenzahl(std::int32_t zellen)
     return zellen == 1 ? QStringLiteral("1 Zelle lang") : QStringLiteral("%1 Zellen lang").arg(zellen);
 }
 
+// The route as runs of one direction: "3 unten", "2 rechts", ...
+QStringList Laeufe(const std::vector<std::size_t>& richtungen)
+{
+    QStringList laeufe;
+    for (std::size_t i = 0; i < richtungen.size();) {
+        std::size_t ende = i;
+        while (ende < richtungen.size() && richtungen[ende] == richtungen[i])
+            ++ende;
+        laeufe << QStringLiteral("%1 %2").arg(ende - i).arg(Seitenwort(richtungen[i]));
+        i = ende;
+    }
+    return laeufe;
+}
+
 } // namespace
 
 namespace Ansagetexte {
@@ -92,18 +106,7 @@ QString Irrgarten(const Feld& feld, const Zustand& zustand)
              Oeffnungsort(Ausgangsseite(feld, zustand), zustand.AusgangZeile, zustand.AusgangSpalte));
 }
 
-QString Richtungsfolge(const std::vector<std::size_t>& richtungen)
-{
-    QStringList laeufe;
-    for (std::size_t i = 0; i < richtungen.size();) {
-        std::size_t ende = i;
-        while (ende < richtungen.size() && richtungen[ende] == richtungen[i])
-            ++ende;
-        laeufe << QStringLiteral("%1 %2").arg(ende - i).arg(Seitenwort(richtungen[i]));
-        i = ende;
-    }
-    return laeufe.join(QStringLiteral(", "));
-}
+QString Richtungsfolge(const std::vector<std::size_t>& richtungen) { return Laeufe(richtungen).join(QStringLiteral(", ")); }
 
 QString Wegbeschreibung(std::int32_t zellen, const std::vector<std::size_t>& richtungen)
 {
@@ -114,14 +117,12 @@ QString Wegbeschreibung(std::int32_t zellen, const std::vector<std::size_t>& ric
 QString Weg(std::int32_t zellen, const std::vector<std::size_t>& richtungen)
 {
     const QString laenge = QStringLiteral("Weg eingezeichnet, ") + Zellenzahl(zellen);
-    std::size_t laeufe = 0;
-    for (std::size_t i = 0; i < richtungen.size(); ++i)
-        laeufe += i == 0 || richtungen[i] != richtungen[i - 1];
-    if (laeufe == 0)
+    const QStringList laeufe = Laeufe(richtungen);
+    if (laeufe.isEmpty())
         return laenge + u'.';
-    if (laeufe <= KurzerWeg)
-        return laenge + QStringLiteral(": ") + Richtungsfolge(richtungen) + u'.';
-    return laenge + QStringLiteral(", %1 Abschnitte. Die Richtungen stehen in der Beschreibung des Bildes.").arg(laeufe);
+    if (static_cast<std::size_t>(laeufe.size()) <= KurzerWeg)
+        return laenge + QStringLiteral(": ") + laeufe.join(QStringLiteral(", ")) + u'.';
+    return laenge + QStringLiteral(", %1 Abschnitte. Die Richtungen stehen in der Beschreibung des Bildes.").arg(laeufe.size());
 }
 
 QString Ort(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::int32_t spalte)

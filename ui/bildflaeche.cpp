@@ -42,17 +42,23 @@ void Bildflaeche::Aktualisiere()
 // The screen's scale changes when the window moves to another screen, or the desktop's
 // setting changes: at a fraction, the rendering is made anew from the raster, its labels from
 // their texts; at a whole factor there is none, but its labels are kept for the next fraction.
-void Bildflaeche::Abgleichen()
+// Whether anything had to follow the scale.
+bool Bildflaeche::Abgleichen()
 {
     const double faktor = devicePixelRatio();
-    if (faktor != faktor_) {
+    bool gefolgt = faktor != faktor_;
+    if (gefolgt) {
         faktor_ = faktor;
         emit Massstab(faktor);
     }
-    if (!MitSchirmbild(faktor))
+    if (!MitSchirmbild(faktor)) {
+        gefolgt = gefolgt || schirm_.Rendert();
         schirm_.Ruhe();
-    else if (!schirm_.Rendert() || schirm_.Faktor() != faktor)
+    } else if (!schirm_.Rendert() || schirm_.Faktor() != faktor) {
         schirm_.SetzeFaktor(faktor);
+        gefolgt = true;
+    }
+    return gefolgt;
 }
 
 bool Bildflaeche::event(QEvent* ereignis)
@@ -75,11 +81,8 @@ void Bildflaeche::paintEvent(QPaintEvent* ereignis)
     if (!gezeigt_)
         return;
     // Where a new scale reached the window without an event of its own.
-    const double faktor = devicePixelRatio();
-    if (faktor != faktor_ || (MitSchirmbild(faktor) ? !schirm_.Rendert() || schirm_.Faktor() != faktor : schirm_.Rendert())) {
-        Abgleichen();
+    if (Abgleichen())
         schirm_.Rendere();
-    }
     QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect ziel = ereignis->rect();

@@ -9,9 +9,6 @@
 
 #include <QWidget>
 
-class Leinwand;
-class Raster;
-
 class Bildflaeche final : public QWidget {
     Q_OBJECT
 
@@ -35,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    void Abgleichen();
+    bool Abgleichen();
 
     Raster& raster_;
     Schirmbild schirm_;

@@ -4,6 +4,7 @@
 #include "am_ende.h"
 #include "druckfehler.h"
 #include "frage_zustand.h"
+#include "gelungen.h"
 #include "kein_passwort.h"
 #include "nachsorge.h"
 #include "seite_als_pdf.h"
@@ -37,9 +38,6 @@ struct OptionenFreigabe {
     int anzahl = 0;
     cups_option_t* liste = nullptr;
 };
-
-// IPP's successful statuses are 0x0000 to 0x00FF (successful-ok and its variants).
-bool Gelungen(ipp_status_t status) { return static_cast<int>(status) < 0x0100; }
 
 // The box's text for an after-care's finding, where the hand-over failed with `fehler`.
 std::string TextNach(Nachsorgebefund befund, const std::string& fehler)
@@ -115,9 +113,13 @@ bool Druckarbeiter::Pruefe(const CupsVerbindung& verbindung, bool gelungen)
 {
     if (!Gewollt())
         return false;
-    if (!gelungen || verbindung.Wegfehler())
-        return Scheitere(verbindung);
-    return true;
+    // One look at the connection: a probe of a lost one may take its time, and a second one
+    // could tell another story while the scheduler restarts.
+    std::optional<std::string> weg = verbindung.Wegfehler();
+    if (gelungen && !weg)
+        return true;
+    fehler_ = weg ? std::move(*weg) : CupsFehler();
+    return false;
 }
 
 bool Druckarbeiter::Uebergib()

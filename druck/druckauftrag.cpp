@@ -4,7 +4,6 @@
 #include "druckarbeiter.h"
 #include "druckfehler.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <semaphore>
 #include <stop_token>
@@ -108,7 +107,6 @@ void Druckauftrag::ZeitUm()
 {
     if (ausgang_ || phase_ == Druckphase::Aufgegeben)
         return;
-    zeitUm_ = true;
     faden_->aufgabe.request_stop();
     // Where the scheduler may hold the whole document, only it can tell whether the page
     // prints: the worker's after-care asks it. Otherwise the box need not wait.
@@ -122,8 +120,7 @@ void Druckauftrag::GibAuf()
         return;
     wache_.stop();
     faden_->aufgabe.request_stop();
-    phase_ = Druckphase::Aufgegeben;
-    emit phaseGewechselt(phase_);
+    Wechsle(Druckphase::Aufgegeben);
     emit ausgangBekannt();
 }
 
@@ -136,8 +133,7 @@ void Druckauftrag::Beendet()
     arbeiter_.reset();
     beendet_ = true;
     wache_.stop();
-    if (phase_ != Druckphase::Aufgegeben)
-        Wechsle(Druckphase::Fertig);
+    Wechsle(Druckphase::Fertig);
     std::erase(Alle(), this);
     if (entlassen_)
         deleteLater();

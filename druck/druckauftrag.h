@@ -80,7 +80,6 @@ private:
     Druckphase phase_ = Druckphase::Verbinden;
     Auftragsspur spur_;
     std::optional<QString> ausgang_;
-    bool zeitUm_ = false;
     bool entlassen_ = false;
     bool beendet_ = false;
     QTimer wache_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frage_zustand.h"
+#include "gelungen.h"
 
 #include <cstring>
 #include <memory>
@@ -16,7 +17,7 @@ std::optional<int> NummerNachName(http_t* http, const Auftragsspur& spur)
 {
     cups_job_t* auftraege = nullptr;
     const int anzahl = cupsGetJobs2(http, &auftraege, spur.drucker.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
-    if (anzahl < 0 || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (anzahl < 0 || !Gelungen(cupsLastError()))
         return std::nullopt;
     int nummer = 0;
     for (int i = 0; i < anzahl; ++i)
@@ -52,7 +53,7 @@ std::optional<Auftragszustand> FrageZustand(http_t* http, const Auftragsspur& sp
     // A job that the scheduler no longer keeps, or never had.
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         return befund;
-    if (!antwort || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (!antwort || !Gelungen(cupsLastError()))
         return std::nullopt;
     ipp_attribute_t* zustand = ippFindAttribute(antwort.get(), "job-state", IPP_TAG_ENUM);
     if (!zustand)

@@ -3,6 +3,7 @@
 
 #include "cups_verbindung.h"
 #include "frage_zustand.h"
+#include "gelungen.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -41,7 +42,7 @@ std::optional<Nachsorgebefund> Versuche(const CupsVerbindung& verbindung, const 
     // Where the answer to the cancel is lost, the next attempt finds the job cancelled.
     abgesagt = true;
     // cupsCancelJob2 answers with the IPP status, successful-ok being 0.
-    if (cupsCancelJob2(verbindung.Http(), spur.drucker.c_str(), zustand->nummer, 0) > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (!Gelungen(cupsCancelJob2(verbindung.Http(), spur.drucker.c_str(), zustand->nummer, 0)))
         return std::nullopt;
     return Nachsorgebefund::Entfernt;
 }

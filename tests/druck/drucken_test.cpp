@@ -681,12 +681,7 @@ const Weg Wege[] = {
     {"unknown name", [] { return QByteArray("kein-planer.invalid"); }, [] { return Aufloesungsfehler("kein-planer.invalid"); }},
 };
 
-std::string WegName(const testing::TestParamInfo<Weg>& info)
-{
-    std::string name = info.param.wie;
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
-}
+std::string WegName(const testing::TestParamInfo<Weg>& info) { return Fallname(info.param.wie); }
 
 INSTANTIATE_TEST_SUITE_P(Weg, WegTest, testing::ValuesIn(Wege), WegName);
 

@@ -19,10 +19,12 @@
 
 #include <cups/cups.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 
 
@@ -60,6 +62,15 @@ inline Lauf Rufe(const QString& programm, const QStringList& argumente)
 }
 
 inline QString Ausgabe(const QString& programm, const QStringList& argumente) { return Rufe(programm, argumente).ausgabe; }
+
+// A case's words as GoogleTest takes them in a test's name: letters and digits, "_" for the rest.
+inline std::string Fallname(std::string wie)
+{
+    for (char& zeichen : wie)
+        if (!std::isalnum(static_cast<unsigned char>(zeichen)))
+            zeichen = '_';
+    return wie;
+}
 
 // The state of the newest job the scheduler knows of, asked through libcups.
 inline std::optional<ipp_jstate_t> NeuesterAuftrag()

@@ -117,14 +117,7 @@ const Zwischenfall Zwischenfaelle[] = {
      [] { return QString::fromStdString(AbgebrochenerAuftrag(false)); }, IPP_JSTATE_CANCELED, false},
 };
 
-std::string FallName(const testing::TestParamInfo<Zwischenfall>& info)
-{
-    std::string name = info.param.wie;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
+std::string FallName(const testing::TestParamInfo<Zwischenfall>& info) { return Fallname(info.param.wie); }
 
 } // namespace
 

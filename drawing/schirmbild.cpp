@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schirmbild.h"
 
+#include "ganzer_faktor.h"
 #include "schrift.h"
 
 #include <QFontMetrics>
@@ -43,9 +44,8 @@ void Schirmbild::SetzeFaktor(double faktor)
 {
     // Below 1 a pixel could have no device pixel of its own; that screen is left to Qt.
     faktor_ = std::max(faktor, 1.0);
-    // Rounded down, so a line never reaches into its neighbour's cell; the tolerance keeps 3.0
-    // from becoming 2.999... and 2.
-    strich_ = std::max(1, static_cast<std::int32_t>(std::floor(faktor_ + 1e-9)));
+    // Rounded down, so a line never reaches into its neighbour's cell.
+    strich_ = std::max(1, static_cast<std::int32_t>(GanzAbgerundet(faktor_)));
     const auto orte = [this](std::vector<std::int32_t>& ort, std::int32_t anzahl) {
         ort.resize(static_cast<std::size_t>(anzahl) + 1);
         for (std::int32_t i = 0; i <= anzahl; ++i)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the tests of a build labelled "wayland" (tests/CMakeLists.txt: the window's own) as a
+# Runs the tests of a build labelled "wayland" (tests/CMakeLists.txt: those that show the window
+# on any display server, and those that need a compositor) as a
 # native Wayland client, as on a desktop with qt6-wayland: under weston nested in an X server of
 # its own (scripts/with-weston.sh in scripts/with-xvfb.sh), with a sound server of its own
 # (scripts/with-sound-server.sh) on whose sink the beep of a refused step must sound, since Qt's

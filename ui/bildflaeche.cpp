@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bildflaeche.h"
 
-#include "drawing/raster.h"
+#include "drawing/ganzer_faktor.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-
-#include <cmath>
+#include <QShowEvent>
+#include <QWindow>
 
 namespace {
 
 // Whether the picture is rendered at the screen's resolution: where the screen scales by a
 // fraction. Below 1 a picture pixel may have no device pixel of its own; Qt's scaling is all
 // there is.
-bool MitSchirmbild(double faktor) { return faktor > 1 && std::abs(faktor - std::round(faktor)) >= 1e-9; }
+bool MitSchirmbild(double faktor) { return faktor > 1 && !IstGanz(faktor); }
 
 } // namespace
 
-Bildflaeche::Bildflaeche(Raster& raster, QWidget* parent) : QWidget(parent), raster_(raster), schirm_(raster) {}
+Bildflaeche::Bildflaeche(QWidget* parent) : QWidget(parent), schirm_(raster_) {}
 
 void Bildflaeche::Aktualisiere()
 {
@@ -61,19 +61,33 @@ bool Bildflaeche::Abgleichen()
     return gefolgt;
 }
 
+void Bildflaeche::FolgeMassstab()
+{
+    Abgleichen();
+    schirm_.Rendere();
+    update();
+}
+
+// Qt 6.6 tells a widget of every new scale; before it, the window's move to another screen is
+// what tells, and a new scale on the same screen reaches the next paint.
 bool Bildflaeche::event(QEvent* ereignis)
 {
-    const bool neuerMassstab = ereignis->type() == QEvent::ScreenChangeInternal
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-                               || ereignis->type() == QEvent::DevicePixelRatioChange
+    if (ereignis->type() == QEvent::DevicePixelRatioChange)
+        FolgeMassstab();
 #endif
-        ;
-    if (neuerMassstab) {
-        Abgleichen();
-        schirm_.Rendere();
-        update();
-    }
     return QWidget::event(ereignis);
+}
+
+// The window's native side exists once it is shown, and is made anew where the window is.
+void Bildflaeche::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    QWindow* fenster = window()->windowHandle();
+    if (fenster && fenster != fenster_) {
+        fenster_ = fenster;
+        connect(fenster, &QWindow::screenChanged, this, &Bildflaeche::FolgeMassstab);
+    }
 }
 
 void Bildflaeche::paintEvent(QPaintEvent* ereignis)

@@ -21,6 +21,7 @@ void TIrrgarten::DruckenClick()
 
     // 10 mm from the printable area's left and top edges, sized from the window's client area
     // as laid out, whatever a scaled screen added to it: 161.0 mm by 120.2 mm for 855 x 551.
-    const QRect ziel(100, 100, Minus(Mal(2, Grundgroesse.width()), 100), Plus(Mal(2, Grundgroesse.height()), 100));
-    plattform_.Drucke(raster_.Bild(), ziel);
+    const QRect ziel(100, 100, Minus(Mal(2, Fenstergroesse::Grundgroesse.width()), 100),
+                     Plus(Mal(2, Fenstergroesse::Grundgroesse.height()), 100));
+    plattform_.Drucke(Bildraster()->Bild(), ziel);
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's size on a scaled screen, and keeping it there.
-#include "irrgarten.h"
+#include "fenstergroesse.h"
 
+#include "drawing/ganzer_faktor.h"
+
+#include <QEvent>
+#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QTimer>
+#include <QScreen>
+#include <QWidget>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -23,19 +27,42 @@ constexpr int HoechstensZurueck = 3;
 // desktop offers).
 int GanzeGeraetepixel(int logisch, double faktor)
 {
-    for (int laenge = logisch; laenge < logisch + 16; ++laenge) {
-        const double geraet = laenge * faktor;
-        if (std::abs(geraet - std::round(geraet)) < 1e-6)
+    for (int laenge = logisch; laenge < logisch + 16; ++laenge)
+        if (IstGanz(laenge * faktor))
             return laenge;
-    }
     return logisch;
 }
 
 } // namespace
 
-QSize TIrrgarten::Fenstergroesse(double faktor)
+Fenstergroesse::Fenstergroesse(QWidget& fenster) : fenster_(fenster)
+{
+    fenster_.setFixedSize(Fuer(fenster_.devicePixelRatio()));
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        fenster_.move(Platz(schirm->availableGeometry(), fenster_.size()));
+    ruhe_.setSingleShot(true);
+    ruhe_.setInterval(RuheMs);
+    connect(&ruhe_, &QTimer::timeout, this, &Fenstergroesse::Halte);
+    fenster_.installEventFilter(this);
+}
+
+QSize Fenstergroesse::Fuer(double faktor)
 {
     return {GanzeGeraetepixel(Grundgroesse.width(), faktor), GanzeGeraetepixel(Grundgroesse.height(), faktor)};
+}
+
+QPoint Fenstergroesse::Platz(const QRect& verfuegbar, const QSize& groesse)
+{
+    const QPoint mittig = verfuegbar.center() - QRect(QPoint(), groesse).center();
+    return {std::max(mittig.x(), verfuegbar.left()), std::max(mittig.y(), verfuegbar.top())};
+}
+
+// A window half a device pixel wider than its buffer gets a slot of the compositor's
+// rounding, into which the buffer is scaled and every line smoothed.
+void Fenstergroesse::NeuerMassstab()
+{
+    zurueck_ = 0;
+    ruhe_.start();
 }
 
 // The compositor's configure for a new scale may still carry the old size (KWin 6.3 and
@@ -44,32 +71,24 @@ QSize TIrrgarten::Fenstergroesse(double faktor)
 // the window has two sizes on the way, sway answers each with a configure of its own, and
 // window and compositor bounce between the two until the tries are spent, as often as not
 // at the wrong one. So the window waits until the compositor is quiet.
-void TIrrgarten::HalteGroesseNachRuhe()
+bool Fenstergroesse::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (!groessenRuhe_) {
-        groessenRuhe_ = new QTimer(this);
-        groessenRuhe_->setSingleShot(true);
-        groessenRuhe_->setInterval(RuheMs);
-        connect(groessenRuhe_, &QTimer::timeout, this, &TIrrgarten::HalteGroesse);
+    if (objekt == &fenster_ && ereignis->type() == QEvent::Resize) {
+        const QSize neu = static_cast<QResizeEvent*>(ereignis)->size();
+        if (neu != Fuer(fenster_.devicePixelRatio()) || ruhe_.isActive())
+            ruhe_.start();
     }
-    groessenRuhe_->start();
+    return QObject::eventFilter(objekt, ereignis);
 }
 
-void TIrrgarten::HalteGroesse()
+void Fenstergroesse::Halte()
 {
-    const QSize soll = Fenstergroesse(devicePixelRatio());
-    setFixedSize(soll);
+    const QSize soll = Fuer(fenster_.devicePixelRatio());
+    fenster_.setFixedSize(soll);
     // Where the limits were the size already, setFixedSize changed nothing, and the window
     // may still stand at a size the compositor gave it.
-    if (size() != soll && windowState() == Qt::WindowNoState && zurueckGroessen_ < HoechstensZurueck) {
-        ++zurueckGroessen_;
-        resize(soll);
+    if (fenster_.size() != soll && fenster_.windowState() == Qt::WindowNoState && zurueck_ < HoechstensZurueck) {
+        ++zurueck_;
+        fenster_.resize(soll);
     }
-}
-
-void TIrrgarten::resizeEvent(QResizeEvent* ereignis)
-{
-    QWidget::resizeEvent(ereignis);
-    if (ereignis->size() != Fenstergroesse(devicePixelRatio()) || (groessenRuhe_ && groessenRuhe_->isActive()))
-        HalteGroesseNachRuhe();
 }

@@ -12,13 +12,11 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <exception>
 
@@ -89,19 +87,11 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     setObjectName(QStringLiteral("Irrgarten"));
     setWindowTitle(QStringLiteral("Quirlbahn - Generator"));
     setWindowIcon(QIcon(QStringLiteral(":/quirlbahn.png")));
-    setFixedSize(Fenstergroesse(devicePixelRatio()));
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
-        move(schirm->availableGeometry().center() - rect().center());
 
     BaueSteuerelemente();
     FormCreate();
 
-    // A window half a device pixel wider than its buffer gets a slot of the compositor's
-    // rounding, into which the buffer is scaled and every line smoothed.
-    connect(Bild, &Bildflaeche::Massstab, this, [this] {
-        zurueckGroessen_ = 0;
-        HalteGroesseNachRuhe();
-    });
+    connect(Bild, &Bildflaeche::Massstab, &groesse_, &Fenstergroesse::NeuerMassstab);
     Verbinde(EditGang, &SpinFeld::Geaendert, &TIrrgarten::EditGangChange);
     Verbinde(Baue, &QPushButton::clicked, &TIrrgarten::BaueClick);
     Verbinde(Wegsuche, &QPushButton::clicked, &TIrrgarten::WegsucheClick);
@@ -118,7 +108,7 @@ void TIrrgarten::BaueSteuerelemente()
     QLabel* breite = Beschriftung(QStringLiteral("Breite"), 738, 59, this);
     QLabel* gang = Beschriftung(QStringLiteral("Ganghöhe"), 714, 91, this);
 
-    Bild = new Bildflaeche(raster_, this);
+    Bild = new Bildflaeche(this);
     Bild->setGeometry(13, 21, Raster::StandardBreite, Raster::StandardHoehe);
     Bild->setAccessibleName(QStringLiteral("Irrgarten"));
 
@@ -174,6 +164,8 @@ void TIrrgarten::EditGangChange()
     EditLaenge->setMaximum(Durch(HoeheMax, gang));
     EditBreite->setMaximum(Durch(BreiteMax, gang));
 }
+
+const Raster* TIrrgarten::Bildraster() const { return &Bild->Bildpunkte(); }
 
 int TIrrgarten::EingangIndex() const { return eingangKnoepfe_->checkedId(); }
 int TIrrgarten::AusgangIndex() const { return ausgangKnoepfe_->checkedId(); }

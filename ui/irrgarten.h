@@ -7,6 +7,7 @@
 #include "core/zufall.h"
 #include "core/zustand.h"
 #include "drawing/raster.h"
+#include "fenstergroesse.h"
 #include "wanderung.h"
 
 #include <QWidget>
@@ -20,8 +21,6 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QResizeEvent;
-class QTimer;
 class SpinFeld;
 class Stimme;
 
@@ -45,7 +44,7 @@ public:
     // Whether "Konstruiere" has built a maze yet.
     bool HatIrrgarten() const { return hatIrrgarten_; }
     // The picture, from the window's creation on.
-    const Raster* Bildraster() const { return &raster_; }
+    const Raster* Bildraster() const;
 
     // The window's state, plain fields that the commands read and write.
     Feld feld;
@@ -68,20 +67,12 @@ public:
     QPushButton* Drucken = nullptr;
     QPushButton* Menschsuche = nullptr;
 
-    // The window's client area as laid out, from which the printed page takes its size too.
-    static constexpr QSize Grundgroesse{855, 551};
-    // The client area on a screen of that scale: the layout's, where it is a whole number of
-    // device pixels, else a few pixels more in the window's green, up to the next size that
-    // is (856 x 552 at 125, 150 and 175 %), so that no compositor has to resample the window.
-    static QSize Fenstergroesse(double faktor);
-
     // The selected item of a side group: 0 "Oben", 1 "Rechts", 2 "Unten ", 3 "Links".
     int EingangIndex() const;
     int AusgangIndex() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
-    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void BaueSteuerelemente();
@@ -94,9 +85,6 @@ private:
     // A field that corrected its value as it lost the focus says so with its name.
     void SageBerichtigung(const SpinFeld* feld);
     void SetzeGehmodus(bool an) { wanderung.Schalte(an); }
-    // The window's size for the screen's present scale, once the compositor has settled.
-    void HalteGroesseNachRuhe();
-    void HalteGroesse();
     // What is drawn on the picture besides the walls, for its accessible description.
     struct Bildinhalt {
         bool weg = false;
@@ -108,7 +96,8 @@ private:
 
     Plattform& plattform_;
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
-    Raster raster_;
+    // The window's size at the screen's scale, and its place.
+    Fenstergroesse groesse_{*this};
     bool hatIrrgarten_ = false;
     bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;
@@ -118,10 +107,6 @@ private:
     Stimme* stimme_ = nullptr;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;
-    // Runs out once the compositor has sized the window for a while no more; how often the
-    // window then went back to its size at the present scale.
-    QTimer* groessenRuhe_ = nullptr;
-    int zurueckGroessen_ = 0;
     // The context of every connection to a handler. As a member it goes before QWidget's
     // destructor closes the window, whose last events (a field that loses the focus corrects
     // its value and signals it) must not reach a window already half destroyed.

@@ -5,6 +5,7 @@
 #include "spinwert.h"
 
 #include <QAccessible>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -74,18 +75,30 @@ void SpinFeld::keyPressEvent(QKeyEvent* ereignis)
     default:
         break;
     }
-    // A printable key that is no digit, sign or separator is refused. Shortcuts such as
-    // paste carry control characters or Ctrl and pass unfiltered.
-    const QString text = ereignis->text();
-    const bool steuerung = ereignis->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
-    if (!steuerung && text.size() == 1 && text[0].isPrint()
-        && !IstSpinZeichen(text[0], QLocale().decimalPoint().front())) {
+    const bool kuerzel = ereignis->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+    if (!IstTippbar(ereignis->text(), Dezimaltrenner(), kuerzel)) {
         plattform_.Piep();
         ereignis->accept();
         return;
     }
     QAbstractSpinBox::keyPressEvent(ereignis);
 }
+
+// An input method's text is typed text too. QAbstractSpinBox hands it to its line edit in
+// event(), before inputMethodEvent(). A refused commit takes its preedit along, which the line
+// edit then no longer shows either.
+bool SpinFeld::event(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::InputMethod
+        && !IstSpinText(static_cast<QInputMethodEvent*>(ereignis)->commitString(), Dezimaltrenner())) {
+        plattform_.Piep();
+        ereignis->accept();
+        return true;
+    }
+    return QAbstractSpinBox::event(ereignis);
+}
+
+QChar SpinFeld::Dezimaltrenner() { return QLocale().decimalPoint().front(); }
 
 void SpinFeld::focusOutEvent(QFocusEvent* ereignis)
 {

@@ -56,10 +56,13 @@ protected:
     QValidator::State validate(QString& text, int& position) const override;
     void fixup(QString& text) const override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     void MeldeWert();
+    // The locale's, as the field reads and takes it.
+    static QChar Dezimaltrenner();
 
     Plattform& plattform_;
     // While the field corrects itself on leaving, it sends no value-change event.

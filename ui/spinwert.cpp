@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spinwert.h"
 
+#include <algorithm>
 #include <limits>
 
 std::int32_t LiesSpinWert(QStringView text, std::int32_t minimum)
@@ -31,4 +32,19 @@ std::int32_t LiesSpinWert(QStringView text, std::int32_t minimum)
 bool IstSpinZeichen(QChar zeichen, QChar dezimaltrenner)
 {
     return (zeichen >= u'0' && zeichen <= u'9') || zeichen == u'+' || zeichen == u'-' || zeichen == dezimaltrenner;
+}
+
+bool IstSpinText(QStringView text, QChar dezimaltrenner)
+{
+    return std::all_of(text.begin(), text.end(), [&](QChar zeichen) { return IstSpinZeichen(zeichen, dezimaltrenner); });
+}
+
+bool IstTippbar(QStringView text, QChar dezimaltrenner, bool kuerzel)
+{
+    if (text.size() == 1 && text[0].category() == QChar::Other_Control)
+        return true;
+    if (!kuerzel)
+        return IstSpinText(text, dezimaltrenner);
+    return std::all_of(text.begin(), text.end(),
+                       [&](QChar zeichen) { return IstSpinZeichen(zeichen, dezimaltrenner) || zeichen.isPrint(); });
 }

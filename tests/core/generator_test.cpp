@@ -170,29 +170,37 @@ TEST(BaueIrrgarten, WritesTheWholeStateOfTheNewMaze)
 }
 
 // Stale cells left by the previous, differently shaped maze must neither block nor attract
-// the walk, so each sweep builds all its mazes in one grid that starts full of 255.
-TEST(BaueIrrgarten, InvariantsHoldForEveryRowCount)
+// the walk, so each sweep builds all its mazes in one grid that starts full of 255. A sweep
+// runs one dimension through every count, against a few counts of the other, with openings
+// on the sides across it.
+TEST(BaueIrrgarten, InvariantsHoldForEveryRowAndEveryColumnCount)
 {
-    Feld feld = GefuelltMit(0xFF);
-    Zustand zustand;
-    Uhrzufall zufall(2026);
-    for (std::int32_t r = 1; r <= Feld::MaxZeilen; ++r) {
-        for (std::int32_t c : {1, 2, 3, 13, 250}) {
-            BaueIrrgarten(feld, r, c, Gang, Oben_, Unten_, zufall, zustand);
-            ASSERT_TRUE(IstFertigerIrrgarten(feld, r, c, zustand, Oben_, Unten_));
-        }
-    }
-}
-
-TEST(BaueIrrgarten, InvariantsHoldForEveryColumnCount)
-{
-    Feld feld = GefuelltMit(0xFF);
-    Zustand zustand;
-    Uhrzufall zufall(2027);
-    for (std::int32_t c = 1; c <= Feld::MaxSpalten; ++c) {
-        for (std::int32_t r : {1, 2, 3, 11, 200}) {
-            BaueIrrgarten(feld, r, c, Gang, Links_, Rechts_, zufall, zustand);
-            ASSERT_TRUE(IstFertigerIrrgarten(feld, r, c, zustand, Links_, Rechts_));
+    struct Durchlauf {
+        const char* name;
+        bool zeilen; // rows run through every count, else the columns
+        std::int32_t bis;
+        std::array<std::int32_t, 5> quer;
+        int eingang;
+        int ausgang;
+        std::uint64_t saat;
+    };
+    const Durchlauf laeufe[] = {
+        {"every row count", true, Feld::MaxZeilen, {1, 2, 3, 13, 250}, Oben_, Unten_, 2026},
+        {"every column count", false, Feld::MaxSpalten, {1, 2, 3, 11, 200}, Links_, Rechts_, 2027},
+    };
+    for (const Durchlauf& lauf : laeufe) {
+        SCOPED_TRACE(lauf.name);
+        Feld feld = GefuelltMit(0xFF);
+        Zustand zustand;
+        Uhrzufall zufall(lauf.saat);
+        for (std::int32_t n = 1; n <= lauf.bis; ++n) {
+            for (std::int32_t m : lauf.quer) {
+                const std::int32_t r = lauf.zeilen ? n : m;
+                const std::int32_t c = lauf.zeilen ? m : n;
+                BaueIrrgarten(feld, r, c, Gang, lauf.eingang, lauf.ausgang, zufall, zustand);
+                ASSERT_TRUE(IstFertigerIrrgarten(feld, r, c, zustand, lauf.eingang, lauf.ausgang))
+                    << r << " x " << c;
+            }
         }
     }
 }

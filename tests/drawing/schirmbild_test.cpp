@@ -253,89 +253,99 @@ TEST(Schirmbild, RendersOnlyWhatChanged)
     EXPECT_EQ(schirm.Rendere(), QRect(4, 4, 2, 2)) << "without device pixels, what changed all the same";
 }
 
+// The scales a desktop offers, whole and between: each test below holds at every one of its
+// kind.
+class GanzerSchirmfaktor : public testing::TestWithParam<double> {};
+class Bruchschirmfaktor : public testing::TestWithParam<double> {
+protected:
+    void SetUp() override { schirm.SetzeFaktor(GetParam()); }
+    // The device pixel where picture pixel i begins.
+    int Ort(int i) const { return static_cast<int>(std::floor(i * GetParam() + 0.5)); }
+
+    Raster raster;
+    Schirmbild schirm{raster};
+};
+
+std::string Prozent(const testing::TestParamInfo<double>& info)
+{
+    return std::to_string(static_cast<int>(info.param * 100)) + "Prozent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faktoren, GanzerSchirmfaktor, testing::Values(1.0, 2.0, 3.0), Prozent);
+INSTANTIATE_TEST_SUITE_P(Faktoren, Bruchschirmfaktor, testing::Values(1.25, 1.5, 1.75), Prozent);
+
 // At a whole factor the cells are squares of the line width: each pixel a block, as Qt
 // shows the raster there.
-TEST(Schirmbild, AtAWholeFactorEveryPixelIsABlock)
+TEST_P(GanzerSchirmfaktor, EveryPixelIsABlock)
 {
-    for (const double faktor : {1.0, 2.0, 3.0}) {
-        const Szene szene = Irrgarten(30, 50, 9);
-        Raster raster;
-        Schirmbild schirm(raster);
-        schirm.SetzeFaktor(faktor);
-        ZeichneIrrgarten(schirm, szene.feld, 30, 50, 9);
-        schirm.SetzePixel(100, 100, Farben::Schwarz);
-        const auto s = static_cast<int>(faktor);
-        EXPECT_EQ(schirm.Strichbreite(), s);
-        EXPECT_TRUE(Gerendert(schirm) == raster.Bild().scaled(684 * s, 516 * s)) << "factor " << faktor;
-    }
+    const double faktor = GetParam();
+    const Szene szene = Irrgarten(30, 50, 9);
+    Raster raster;
+    Schirmbild schirm(raster);
+    schirm.SetzeFaktor(faktor);
+    ZeichneIrrgarten(schirm, szene.feld, 30, 50, 9);
+    schirm.SetzePixel(100, 100, Farben::Schwarz);
+    const auto s = static_cast<int>(faktor);
+    EXPECT_EQ(schirm.Strichbreite(), s);
+    EXPECT_TRUE(Gerendert(schirm) == raster.Bild().scaled(684 * s, 516 * s)) << "factor " << faktor;
 }
 
 // An L of two lines, one pixel apart from a third: joined at the corner, one width, and the
 // gap kept.
-TEST(Schirmbild, LinesJoinAtCornersAndKeepTheirGaps)
+TEST_P(Bruchschirmfaktor, LinesJoinAtCornersAndKeepTheirGaps)
 {
-    for (const double faktor : {1.25, 1.5, 1.75}) {
-        Raster raster;
-        Schirmbild schirm(raster);
-        schirm.SetzeFaktor(faktor);
-        schirm.StiftFarbe(Farben::Gruen);
-        schirm.Linie(10, 10, 20, 10); // x 10..19 at y 10
-        schirm.Linie(10, 11, 10, 20); // y 11..19 at x 10
-        schirm.StiftFarbe(Farben::Rot);
-        schirm.Linie(12, 12, 20, 12); // one white pixel row below the first line
-        const QImage bild = Gerendert(schirm);
-        const QRgb gruen = qRgb(0, 128, 0);
-        const QRgb rot = qRgb(255, 0, 0);
-        const int w = schirm.Strichbreite();
-        const auto ort = [faktor](int i) { return static_cast<int>(std::floor(i * faktor + 0.5)); };
-        // Down the vertical line's column, green without a gap from the top line to its last
-        // pixel's square.
-        for (int y = ort(10); y < ort(19) + w; ++y)
-            ASSERT_EQ(bild.pixel(ort(10), y), gruen) << "factor " << faktor << ", y " << y;
-        // Across both lines: one width each.
-        int gruenZeilen = 0;
-        int roteZeilen = 0;
-        int weisseZeilen = 0;
-        for (int y = ort(9); y < ort(14); ++y) {
-            const QRgb p = bild.pixel(ort(15), y);
-            gruenZeilen += p == gruen;
-            roteZeilen += p == rot;
-            weisseZeilen += p == qRgb(255, 255, 255) && y > ort(10) && y < ort(12);
-        }
-        EXPECT_EQ(gruenZeilen, w) << "factor " << faktor;
-        EXPECT_EQ(roteZeilen, w) << "factor " << faktor;
-        EXPECT_GE(weisseZeilen, 1) << "factor " << faktor;
-        int gruenSpalten = 0;
-        for (int x = ort(9); x < ort(12); ++x)
-            gruenSpalten += bild.pixel(x, ort(15)) == gruen;
-        EXPECT_EQ(gruenSpalten, w) << "factor " << faktor;
+    const double faktor = GetParam();
+    schirm.StiftFarbe(Farben::Gruen);
+    schirm.Linie(10, 10, 20, 10); // x 10..19 at y 10
+    schirm.Linie(10, 11, 10, 20); // y 11..19 at x 10
+    schirm.StiftFarbe(Farben::Rot);
+    schirm.Linie(12, 12, 20, 12); // one white pixel row below the first line
+    const QImage bild = Gerendert(schirm);
+    const QRgb gruen = qRgb(0, 128, 0);
+    const QRgb rot = qRgb(255, 0, 0);
+    const int w = schirm.Strichbreite();
+    // Down the vertical line's column, green without a gap from the top line to its last
+    // pixel's square.
+    for (int y = Ort(10); y < Ort(19) + w; ++y)
+        ASSERT_EQ(bild.pixel(Ort(10), y), gruen) << "factor " << faktor << ", y " << y;
+    // Across both lines: one width each.
+    int gruenZeilen = 0;
+    int roteZeilen = 0;
+    int weisseZeilen = 0;
+    for (int y = Ort(9); y < Ort(14); ++y) {
+        const QRgb p = bild.pixel(Ort(15), y);
+        gruenZeilen += p == gruen;
+        roteZeilen += p == rot;
+        weisseZeilen += p == qRgb(255, 255, 255) && y > Ort(10) && y < Ort(12);
     }
+    EXPECT_EQ(gruenZeilen, w) << "factor " << faktor;
+    EXPECT_EQ(roteZeilen, w) << "factor " << faktor;
+    EXPECT_GE(weisseZeilen, 1) << "factor " << faktor;
+    int gruenSpalten = 0;
+    for (int x = Ort(9); x < Ort(12); ++x)
+        gruenSpalten += bild.pixel(x, Ort(15)) == gruen;
+    EXPECT_EQ(gruenSpalten, w) << "factor " << faktor;
 }
 
 // A label partly filled over, or partly written over by another, shows what the raster has
 // there, as a rendering of the whole raster does.
-TEST(Schirmbild, ALabelDrawnOverInPartShowsTheRasterThere)
+TEST_P(Bruchschirmfaktor, ALabelDrawnOverInPartShowsTheRasterThere)
 {
-    for (const double faktor : {1.25, 1.5, 1.75}) {
-        Raster raster;
-        Schirmbild schirm(raster);
-        schirm.SetzeFaktor(faktor);
-        schirm.StiftFarbe(Farben::Gruen);
-        schirm.Linie(20, 30, 60, 30);
-        schirm.PinselFarbe(Farben::Weiss);
-        schirm.SchreibeText(30, 24, "S");
-        schirm.SchreibeText(50, 24, "Z");
-        schirm.SchreibeText(53, 26, "S");
-        schirm.FuelleRechteck(33, 20, 40, 40);
-        const QImage schrittweise = Gerendert(schirm);
-        // The filled part is white, letters and line gone, as on the raster.
-        const auto ort = [faktor](int i) { return static_cast<int>(std::floor(i * faktor + 0.5)); };
-        int nichtWeiss = 0;
-        for (int y = ort(20); y < ort(40); ++y)
-            for (int x = ort(33); x < ort(40); ++x)
-                nichtWeiss += schrittweise.pixel(x, y) != qRgb(255, 255, 255);
-        EXPECT_EQ(nichtWeiss, 0) << "factor " << faktor;
-        schirm.SetzeFaktor(faktor);
-        EXPECT_TRUE(Gerendert(schirm) == schrittweise) << "factor " << faktor;
-    }
+    const double faktor = GetParam();
+    schirm.StiftFarbe(Farben::Gruen);
+    schirm.Linie(20, 30, 60, 30);
+    schirm.PinselFarbe(Farben::Weiss);
+    schirm.SchreibeText(30, 24, "S");
+    schirm.SchreibeText(50, 24, "Z");
+    schirm.SchreibeText(53, 26, "S");
+    schirm.FuelleRechteck(33, 20, 40, 40);
+    const QImage schrittweise = Gerendert(schirm);
+    // The filled part is white, letters and line gone, as on the raster.
+    int nichtWeiss = 0;
+    for (int y = Ort(20); y < Ort(40); ++y)
+        for (int x = Ort(33); x < Ort(40); ++x)
+            nichtWeiss += schrittweise.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(nichtWeiss, 0) << "factor " << faktor;
+    schirm.SetzeFaktor(faktor);
+    EXPECT_TRUE(Gerendert(schirm) == schrittweise) << "factor " << faktor;
 }

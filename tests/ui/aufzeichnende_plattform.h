@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ public:
         QImage seite = bild.copy();
         if (echtDrucken)
             DruckeAufStandarddrucker(bild, ziel, druckfrist);
+        ++gedruckt;
+        if (nurLetzteSeite)
+            seiten.clear();
         seiten.push_back({std::move(seite), ziel});
     }
 
@@ -60,7 +64,11 @@ public:
     QStringList informationen;
     QStringList fehler;
     QStringList zeiger;
+    // The pages printed, in order; with nurLetzteSeite only the last, for a long session,
+    // whose pages (1.4 MB each) would fill the memory.
     std::vector<Seite> seiten;
+    bool nurLetzteSeite = false;
+    std::size_t gedruckt = 0;
     bool echtDrucken = false;
     Glocke* glocke = nullptr;
     // Runs while the page is being handed over, as events that arrive meanwhile would.

@@ -64,6 +64,7 @@ void Sitzung::Klick(QPushButton* knopf)
     const Feld vorher = fenster->feld;
     const int eingang = fenster->EingangIndex();
     const int ausgang = fenster->AusgangIndex();
+    const std::size_t gedruckt = plattform.gedruckt;
     QTest::mouseClick(knopf, Qt::LeftButton);
     if (!aktiv)
         return;
@@ -88,6 +89,9 @@ void Sitzung::Klick(QPushButton* knopf)
         erwartet_.gehmodus = true;
     } else if (knopf == fenster->Drucken) {
         erwartet_.gehmodus = false;
+        ASSERT_EQ(plattform.gedruckt, gedruckt + 1);
+        ASSERT_EQ(plattform.seiten.size(), 1u) << "the session keeps the last page alone";
+        ASSERT_EQ(plattform.seiten.back().bild, fenster->Bildraster()->Bild()) << "the page is the picture";
     }
 }
 
@@ -199,6 +203,7 @@ void Sitzung::Pruefe()
 void Sitzung::Laufe(std::uint32_t saat)
 {
     zufall_.seed(saat);
+    plattform.nurLetzteSeite = true;
     felder_[0] = fenster->EditLaenge;
     felder_[1] = fenster->EditBreite;
     felder_[2] = fenster->EditGang;
@@ -224,7 +229,7 @@ void Sitzung::Laufe(std::uint32_t saat)
     }
     std::printf("seed %u: %ld actions in %.1f s, %.0f per second, %d beeps, %lld boxes, %zu pages\n", saat,
                 aktionen_, uhr.elapsed() / 1000.0, aktionen_ * 1000.0 / std::max<qint64>(uhr.elapsed(), 1),
-                plattform.pieptoene, static_cast<long long>(plattform.informationen.size()), plattform.seiten.size());
+                plattform.pieptoene, static_cast<long long>(plattform.informationen.size()), plattform.gedruckt);
 }
 
 } // namespace

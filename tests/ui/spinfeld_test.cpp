@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
@@ -28,6 +29,74 @@ TEST(LiesSpinWert, ReadsWholeNumbersAndEverythingElseAsTheMinimum)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(LiesSpinWert(QStringView(f.text), 2), f.erwartet) << QString::fromUtf16(f.text).toStdString();
+}
+
+TEST(IstTippbar, TakesSpinCharactersAndEditingKeysAndNothingElse)
+{
+    struct Fall {
+        const char16_t* text;
+        bool kuerzel;
+        bool tippbar;
+    };
+    const Fall faelle[] = {
+        {u"", false, true},        {u"7", false, true},       {u"+", false, true},
+        {u"-", false, true},       {u",", false, true},       {u"40", false, true},
+        {u"\b", false, true},      {u"\x7f", false, true},    {u"\t", false, true},
+        {u"\x16", true, true},     {u"v", true, true},        {u"\x1b", false, true},
+        {u".", false, false},      {u"a", false, false},      {u" ", false, false},
+        {u"4a", false, false},     {u"\u0663", false, false}, {u"\U0001F600", false, false},
+        {u"\uE000", false, false}, {u"\uFEFF", false, false}, {u"\u00AD", false, false},
+        {u"\u2066", false, false}, {u"\u061C", false, false}, {u"\b\b", false, false},
+        {u"4\u200E0", false, false},
+        // The invisible marks also with a shortcut's modifier, where Qt's line edit would
+        // still insert them.
+        {u"\u200E", false, false}, {u"\u200F", false, false}, {u"\u202E", false, false},
+        {u"\u200B", false, false}, {u"\u200D", false, false}, {u"\u200E", true, false},
+        {u"\u202E", true, false},  {u"\U000E0041", true, false},
+    };
+    for (const Fall& f : faelle) {
+        const QString text = QStringView(f.text).toString();
+        EXPECT_EQ(IstTippbar(text, u',', f.kuerzel), f.tippbar)
+            << "U+" << std::hex << (text.isEmpty() ? 0 : static_cast<int>(text[0].unicode())) << std::dec << " (" << text.size() << " code units), "
+            << (f.kuerzel ? "with" : "without") << " a shortcut's modifier";
+    }
+}
+
+// What the fault run typed: every invisible mark is refused with a beep, typed as a key or
+// committed by an input method, and "40" stays 40 rows.
+TEST_F(FensterTest, FieldsRefuseInvisibleMarksWithABeep)
+{
+    const char16_t* const marken[] = {u"\u200E", u"\u200F", u"\u202E", u"\u200B", u"\u2060", u"\uFEFF",
+                                      u"\u00AD", u"\U000E0041"};
+    for (const char16_t* marke : marken) {
+        const QString zeichen = QStringView(marke).toString();
+        SCOPED_TRACE(static_cast<int>(zeichen.front().unicode()));
+        const int piepVorher = plattform.pieptoene;
+        Tippe(fenster->EditLaenge, QStringLiteral("4"));
+        // As a keyboard layout or a compose sequence types it: a key Qt has no code for.
+        QTest::sendKeyEvent(QTest::Press, fenster->EditLaenge, Qt::Key_unknown, zeichen, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, fenster->EditLaenge, Qt::Key_unknown, zeichen, Qt::NoModifier);
+        QTest::keyClick(fenster->EditLaenge, Qt::Key_0);
+        EXPECT_EQ(fenster->EditLaenge->text(), "40");
+        EXPECT_EQ(fenster->EditLaenge->value(), 40);
+        EXPECT_EQ(plattform.pieptoene, piepVorher + 1);
+
+        QInputMethodEvent eingabe;
+        eingabe.setCommitString(zeichen);
+        QApplication::sendEvent(fenster->EditLaenge, &eingabe);
+        EXPECT_EQ(fenster->EditLaenge->text(), "40");
+        EXPECT_EQ(plattform.pieptoene, piepVorher + 2);
+    }
+    for (const QString& befehl : {QStringLiteral("\u0007"), QStringLiteral("\t"), QStringLiteral("5 ")}) {
+        QInputMethodEvent eingabe;
+        eingabe.setCommitString(befehl);
+        QApplication::sendEvent(fenster->EditLaenge, &eingabe);
+        EXPECT_EQ(fenster->EditLaenge->text(), "40") << "an input method's text is no key";
+    }
+    QInputMethodEvent ziffern;
+    ziffern.setCommitString(QStringLiteral("5"));
+    QApplication::sendEvent(fenster->EditLaenge, &ziffern);
+    EXPECT_EQ(fenster->EditLaenge->text(), "405") << "an input method's digits are typed";
 }
 
 TEST_F(FensterTest, CorridorFieldStepsByTwoWithinThreeToSeventeen)

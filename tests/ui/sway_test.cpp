@@ -163,7 +163,7 @@ protected:
     static void Warte(double faktor)
     {
         const bool bruch = std::abs(faktor - std::round(faktor)) > 1e-9;
-        const QSize groesse = TIrrgarten::Fenstergroesse(faktor);
+        const QSize groesse = Fenstergroesse::Fuer(faktor);
         const bool angekommen = QTest::qWaitFor([&] {
             return fenster->devicePixelRatio() == faktor && fenster->size() == groesse
                    && (fenster->Bild->Schirmdarstellung() != nullptr) == bruch;
@@ -266,7 +266,7 @@ TEST(UnterSwayHinUndZurueck, TheLabelsSurviveAWholeFactor)
     const auto warte = [&](double faktor, const QString& ausgabe) {
         const bool angekommen = QTest::qWaitFor([&] {
             const std::optional<Platz> platz = Fensterplatz();
-            return fenster.devicePixelRatio() == faktor && fenster.size() == TIrrgarten::Fenstergroesse(faktor) && platz
+            return fenster.devicePixelRatio() == faktor && fenster.size() == Fenstergroesse::Fuer(faktor) && platz
                    && platz->ausgabe == ausgabe;
         }, 10000);
         ASSERT_TRUE(angekommen) << "the window at " << faktor << " on " << ausgabe.toStdString() << ": factor "

@@ -33,6 +33,9 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "$0 needs root (or sudo)" >&2
     exit 1
 fi
+# shellcheck source=namensraeume.sh source-path=SCRIPTDIR
+. "$hier/namensraeume.sh"
+namensraeume_pruefen wurzel
 "$hier/install-deps.sh" wurzel
 
 # shellcheck source=debian-quellen.sh source-path=SCRIPTDIR
@@ -84,18 +87,53 @@ tar -xf "$basis" -C "$wurzel"
 cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
 
 # The working tree as it stands (tracked files and new ones that git does not ignore), without
-# build/, as a fresh clone would have it plus what is not committed yet.
-mkdir "$wurzel/quirlbahn"
+# build/, as a fresh clone would have it plus what is not committed yet: in root's home, which
+# no other user may enter (0700), as a newcomer's clone there is; the tests that run as another
+# user must not need to read the checkout.
+klon=/root/quirlbahn
+chmod 0700 "$wurzel/root"
+mkdir "$wurzel$klon"
 (cd "$quelle" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' datei; do [ -e "$datei" ] && printf '%s\0' "$datei"; done |
-    tar --null -T - -cf -) | tar -xf - -C "$wurzel/quirlbahn"
+    tar --null -T - -cf -) | tar -xf - -C "$wurzel$klon"
+
+# dienste: the units that the root's systemd would start at boot or for each user's login, one
+# to a line (systemd is not running in the root, so an install enables units without starting
+# them: what it enabled is what it leaves behind).
+dienste() {
+    find "$wurzel/etc/systemd/system" "$wurzel/etc/systemd/user" -mindepth 2 -maxdepth 2 \
+        \( -path '*.wants/*' -o -path '*.requires/*' \) -printf '%h %f\n' 2>/dev/null |
+        sed -e "s|^$wurzel/etc/systemd/||" -e 's|/[^ ]*||' | sort -u
+}
+vorher=$(dienste)
+# The units that make run and make test may enable, each named in the README's Start section
+# with how to disable it; any other one (a service on the network that a package's
+# recommendation brought, say) fails the run.
+erlaubt=(cups.service cups.socket cups.path pulseaudio.service pulseaudio.socket)
+# dienste_danach BEFORE AFTER: names what the run enabled; fails on a unit not allowed.
+dienste_danach() {
+    local neu einheit fremd=()
+    neu=$(comm -13 <(printf '%s\n' "$1") <(printf '%s\n' "$2") | sed '/^$/d')
+    if [ -z "$neu" ]; then
+        echo "The run enabled no service."
+        return 0
+    fi
+    echo "The run enabled these units (where a unit starts them, in the root's /etc/systemd):"
+    printf '  %s\n' "$neu"
+    while read -r _ einheit; do
+        [[ " ${erlaubt[*]} " == *" $einheit "* ]] || fremd+=("$einheit")
+    done <<<"$neu"
+    [ ${#fremd[@]} -eq 0 ] && return 0
+    echo "Not named in the README's Start section: ${fremd[*]}" >&2
+    return 1
+}
 
 echo "Running make ${ziele[*]} in Debian $suite ($(cat "$wurzel/etc/debian_version"))"
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
 unshare --mount --pid --fork --kill-child --propagation private bash -c '
     set -e
-    w=$1 archive=$2
-    shift 2
+    w=$1 archive=$2 klon=$3
+    shift 3
     mount -t proc proc "$w/proc"
     mount --rbind /dev "$w/dev"
     mount --rbind /sys "$w/sys"
@@ -103,7 +141,11 @@ unshare --mount --pid --fork --kill-child --propagation private bash -c '
     mount -t tmpfs -o mode=755 tmpfs "$w/run"
     mount --bind "$archive" "$w/var/cache/apt/archives"
     exec chroot "$w" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root TERM=dumb LANG=C.UTF-8 ${CI:+CI=$CI} make -C /quirlbahn "$@"
-' bash "$wurzel" "$pakete" "${ziele[@]}" </dev/null &
+        HOME=/root TERM=dumb LANG=C.UTF-8 ${CI:+CI=$CI} make -C "$klon" "$@"
+' bash "$wurzel" "$pakete" "$klon" "${ziele[@]}" </dev/null &
 kind=$!
-wait "$kind"
+status=0
+wait "$kind" || status=$?
+kind=
+dienste_danach "$vorher" "$(dienste)" || status=1
+exit "$status"

@@ -108,8 +108,17 @@ dienste() {
 vorher=$(dienste)
 # The units that make run and make test may enable, each named in the README's Start section
 # with how to disable it; any other one (a service on the network that a package's
-# recommendation brought, say) fails the run.
-erlaubt=(cups.service cups.socket cups.path pulseaudio.service pulseaudio.socket)
+# recommendation brought, say) fails the run. None listens on the network: CUPS's scheduler
+# listens on loopback and its socket, the rest on local sockets or none.
+erlaubt=(
+    cups.service cups.socket cups.path                  # cups: the system's scheduler
+    pulseaudio.service pulseaudio.socket                # pulseaudio, for each user's login
+    seatd.service                                       # sway's seat, where no logind runs
+    man-db.timer                                        # man-db's daily index
+    gpg-agent.socket gpg-agent-browser.socket gpg-agent-extra.socket gpg-agent-ssh.socket
+    dirmngr.socket keyboxd.socket                       # gnupg's, started when gpg is used
+    getty@tty1.service remote-fs.target systemd-pstore.service # systemd's own, where it was missing
+)
 # dienste_danach BEFORE AFTER: names what the run enabled; fails on a unit not allowed.
 dienste_danach() {
     local neu einheit fremd=()

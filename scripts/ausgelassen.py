@@ -46,7 +46,8 @@ def main(argumente):
     if not zaehler:
         return 0
     warum = "; ".join(f"{n} x {g}" for g, n in sorted(zaehler.items(), key=lambda e: -e[1]))
-    zeile = f"Skipped: {sum(zaehler.values())} tests ({', '.join(je_lauf)}): {warum}"
+    anzahl = sum(zaehler.values())
+    zeile = f"Skipped: {anzahl} {'test' if anzahl == 1 else 'tests'} ({', '.join(je_lauf)}): {warum}"
     if os.geteuid() != 0 and any("root" in g for g in zaehler):
         zeile += ". As root, make test runs those that need root."
     print(zeile)

@@ -141,21 +141,8 @@ for datei in "$quelle"/debian/*lintian-overrides "$quelle"/debian/source/lintian
         exit 1
     fi
 done
-# Debian 12's lintian knows no Static-Built-Using, which its dpkg writes and later lintian
-# knows: there, and only there, that finding is no fault.
-vertraut=(cat)
-grep -qsx 'Static-Built-Using' /usr/share/lintian/data/fields/binary-fields ||
-    vertraut=(grep -vxE 'W: quirlbahn(-dbgsym)?: unknown-field Static-Built-Using')
-befund=$(timeout 300 lintian --fail-on error --display-info --pedantic "$changes")
-printf '%s\n' "$befund"
-if printf '%s\n' "$befund" | grep -E '^[EW]: ' | "${vertraut[@]}" | grep -q .; then
-    echo "lintian found the above at error or warning level" >&2
-    exit 1
-fi
+timeout 300 lintian --fail-on error,warning --display-info --pedantic "$changes"
 echo "lintian: nothing at error or warning level"
-if [ "${vertraut[0]}" != cat ]; then
-    echo "(this lintian does not know the field Static-Built-Using)"
-fi
 
 schritt "contents of $(basename "$deb")"
 wurzel=$tmp/wurzel
@@ -198,11 +185,11 @@ diff -u <(printf '%s\n' "${erwartet[@]}" | LC_ALL=C sort) \
 echo "the ${#erwartet[@]} expected files, no others"
 
 # The face is made from the DejaVu installed at build time, and the package says which.
-eingebaut=$(dpkg-deb -f "$deb" Static-Built-Using)
+eingebaut=$(dpkg-deb -f "$deb" Built-Using)
 dejavu=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' fonts-dejavu-core)
-echo "Static-Built-Using: $eingebaut"
+echo "Built-Using: $eingebaut"
 [ "$eingebaut" = "$dejavu" ] ||
-    { echo "Static-Built-Using is not the installed DejaVu's source, $dejavu" >&2; exit 1; }
+    { echo "Built-Using is not the installed DejaVu's source, $dejavu" >&2; exit 1; }
 
 abhaengig=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $abhaengig"

@@ -128,7 +128,7 @@ dienste_danach() {
         return 0
     fi
     echo "The run enabled these units (where a unit starts them, in the root's /etc/systemd):"
-    printf '  %s\n' "$neu"
+    printf '%s\n' "$neu" | sed 's/^/  /'
     while read -r _ einheit; do
         [[ " ${erlaubt[*]} " == *" $einheit "* ]] || fremd+=("$einheit")
     done <<<"$neu"

@@ -3,7 +3,9 @@
 # make test-debian13 (and test-debian12, test-debian-testing): the same `make test` once more
 # in a fresh, minimal root of a Debian release, as a new user of it meets the project: only
 # git, make, g++, cmake and sudo installed, everything else brought by the project's own
-# scripts.
+# scripts. The tree lies in root's home (0700), where a newcomer who is root clones it, and
+# the run ends naming the services the install enabled, failing on one the README does not
+# name.
 #
 # The root is made with mmdebstrap from the Debian archive this machine's apt uses, with this
 # machine's apt settings for reaching and trusting it, which the root's own apt then keeps

@@ -116,7 +116,7 @@ erlaubt=(
     cups.service cups.socket cups.path                  # cups: the system's scheduler
     pulseaudio.service pulseaudio.socket                # pulseaudio, for each user's login
     seatd.service                                       # sway's seat, where no logind runs
-    user-session-migration.service                      # forky's sway: a one-shot at login
+    user-session-migration.service                      # forky's gsettings-desktop-schemas: a one-shot at login
     man-db.timer                                        # man-db's daily index
     gpg-agent.socket gpg-agent-browser.socket gpg-agent-extra.socket gpg-agent-ssh.socket
     dirmngr.socket keyboxd.socket                       # gnupg's, started when gpg is used

@@ -72,7 +72,10 @@ deb:
 # make autopkgtest tests what make deb builds, in a root of this machine's release; the others
 # build the package from the tree in a fresh root of Debian 13, 12 or testing (forky) first,
 # then test it.
-autopkgtest: deb
+# Whether the root can be made at all is asked first, before the package is built.
+autopkgtest:
+	@scripts/namensraeume.sh autopkgtest
+	@$(MAKE) --no-print-directory deb
 	@scripts/autopkgtest.sh "$$(. /etc/os-release && echo "$$VERSION_CODENAME")" \
 		"build/quirlbahn_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -q DEB_HOST_ARCH).changes"
 autopkgtest-debian13:

@@ -32,6 +32,9 @@ tarball=$cache/autopkgtest.tar
 pakete=$cache/autopkgtest-archives
 ergebnis=$cache/autopkgtest
 
+# shellcheck source=namensraeume.sh source-path=SCRIPTDIR
+. "$hier/namensraeume.sh"
+namensraeume_pruefen autopkgtest
 "$hier/install-deps.sh" autopkgtest
 # shellcheck source=debian-quellen.sh source-path=SCRIPTDIR
 . "$hier/debian-quellen.sh"

@@ -33,6 +33,15 @@ if [ "$ziel" = test ] && [ "$(. /etc/os-release && echo "${VERSION_ID:-99}" | cu
     pakete+=(sway grim)
 fi
 
+# Each package once, in the order first named: the sets overlap.
+declare -A genannt=()
+einmal=()
+for paket in "${pakete[@]}"; do
+    [ -n "${genannt[$paket]:-}" ] || einmal+=("$paket")
+    genannt[$paket]=1
+done
+pakete=("${einmal[@]}")
+
 # A package whose triggers are still pending (another package's installation left them for
 # later, or was interrupted before it ran them) is installed and works: it is not missing, and
 # apt-get install would not run its triggers either. It is named, with what runs them.
@@ -62,9 +71,16 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     als=(sudo -n)
 else
+    # sudo -n answers "a password is required" both where sudo would ask for one and where the
+    # user may not use sudo at all, so the reason given is what is known for certain.
+    if command -v sudo >/dev/null 2>&1; then
+        grund="sudo does not let $(id -un) run commands as root without a password"
+    else
+        grund="sudo is not installed"
+    fi
     [ ${#fehlend[@]} -eq 0 ] || {
         echo "Missing Debian packages: ${fehlend[*]}" >&2
-        echo "Install them as root (sudo here would need a password): apt-get install ${fehlend[*]}" >&2
+        echo "Install them as root ($grund): apt-get install --no-install-recommends ${fehlend[*]}" >&2
     }
     [ "$deutsch_fehlt" = no ] ||
         echo "Missing locale de_DE.UTF-8: as root, enable it in /etc/locale.gen and run locale-gen" >&2
@@ -80,9 +96,12 @@ if [ ${#fehlend[@]} -gt 0 ]; then
     # the packages first, rather than failing on each of them before it is told to.
     bekannt=$(apt-cache show --no-all-versions "${fehlend[@]}" 2>/dev/null | sed -n 's/^Package: //p' | sort -u | wc -l)
     [ "$bekannt" -eq "$(printf '%s\n' "${fehlend[@]}" | sort -u | wc -l)" ] || "${als[@]}" "${apt[@]}" update -q
-    if ! "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}" </dev/null; then
+    # Without what the packages recommend: that would bring services the tests do not use,
+    # some of them on the network (avahi-daemon, cups-browsed, systemd-timesyncd, foot's server).
+    installieren=("${apt[@]}" install -y -q --no-install-recommends)
+    if ! "${als[@]}" "${installieren[@]}" "${fehlend[@]}" </dev/null; then
         "${als[@]}" "${apt[@]}" update -q
-        "${als[@]}" "${apt[@]}" install -y -q "${fehlend[@]}" </dev/null || {
+        "${als[@]}" "${installieren[@]}" "${fehlend[@]}" </dev/null || {
             echo "Could not install: ${fehlend[*]}" >&2
             exit 1
         }

@@ -134,11 +134,15 @@ fi
 bilder_dir=$(mktemp -d /tmp/quirlbahn-bilder.XXXXXX)
 export QUIRLBAHN_BILDER=$bilder_dir
 ergebnis=0
-durchgang c || ergebnis=$?
+# ctest counts a skipped test among the passed ones; each pass's JUnit file says which were
+# skipped and why, for the run's last line.
+durchgang c --output-junit "$eigen_dir/c.xml" || ergebnis=$?
 echo
 echo "Once more in German, with Noto Sans as the default sans-serif face and sub-pixel smoothing:"
-durchgang deutsch || ergebnis=$?
+durchgang deutsch --output-junit "$eigen_dir/deutsch.xml" || ergebnis=$?
 echo
 echo "The window tests once more as a Wayland client, under weston, in German:"
-durchgang wayland || ergebnis=$?
+durchgang wayland --output-junit "$eigen_dir/wayland.xml" || ergebnis=$?
+echo
+python3 "$hier/ausgelassen.py" "c=$eigen_dir/c.xml" "deutsch=$eigen_dir/deutsch.xml" "wayland=$eigen_dir/wayland.xml" || true
 exit "$ergebnis"

@@ -184,6 +184,13 @@ diff -u <(printf '%s\n' "${erwartet[@]}" | LC_ALL=C sort) \
     { echo "the package's files differ from the expected ones (- expected, + found)" >&2; exit 1; }
 echo "the ${#erwartet[@]} expected files, no others"
 
+# The face is made from the DejaVu installed at build time, and the package says which.
+eingebaut=$(dpkg-deb -f "$deb" Built-Using)
+dejavu=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' fonts-dejavu-core)
+echo "Built-Using: $eingebaut"
+[ "$eingebaut" = "$dejavu" ] ||
+    { echo "Built-Using is not the installed DejaVu's source, $dejavu" >&2; exit 1; }
+
 abhaengig=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $abhaengig"
 case "$abhaengig," in

@@ -521,19 +521,6 @@ TEST_F(AtSpi, APlayerWhoCannotSeeWalksATenByTenMazeByTheRightHandRule)
     EXPECT_EQ(plattform.pieptoene, 0) << "the player never walked into a wall";
 }
 
-namespace {
-
-// Three rows by four columns, entrance at the top of (1, 1), exit at the bottom of (3, 4): a
-// corridor with a bend from the entrance to the junction (2, 3).
-const std::vector<std::vector<int>> Gaenge = {
-    {Oben | Rechts, Links | Rechts, Links | Unten, Unten},
-    {Unten, Rechts | Unten, Oben | Rechts | Unten | Links, Oben | Links},
-    {Oben | Rechts, Oben | Links, Oben | Rechts, Links | Unten},
-};
-const Zustand GaengeZustand{3, 4, 9, 1, 1, Unten, 3, 4};
-
-} // namespace
-
 // Ctrl with an arrow walks three cells and says one text at its stop, what the junction offers
 // first; the where-am-I key then says where that is.
 TEST_F(AtSpi, CtrlWithAnArrowIsSaidOnceAtItsStop)

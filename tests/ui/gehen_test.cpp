@@ -254,16 +254,6 @@ TEST_F(AmAusgang, ActivationKeysGoToAFocusedButtonButNotToAField)
 
 namespace {
 
-// Three rows by four columns, entrance at the top of (1, 1), exit at the bottom of (3, 4):
-// a corridor with a bend from the entrance to the junction (2, 3), a winding corridor from
-// there to the dead end (2, 1), a short one to the dead end (1, 4), and one with a bend to the
-// exit.
-const std::vector<std::vector<int>> Gaenge = {
-    {Oben | Rechts, Links | Rechts, Links | Unten, Unten},
-    {Unten, Rechts | Unten, Oben | Rechts | Unten | Links, Oben | Links},
-    {Oben | Rechts, Oben | Links, Oben | Rechts, Links | Unten},
-};
-const Zustand GaengeZustand{3, 4, 9, 1, 1, Unten, 3, 4};
 
 // Counts the picture's paint events and the area they cover.
 class Malzaehler : public QObject {

@@ -31,10 +31,10 @@ void TIrrgarten::FormKeyDown(Qt::Key taste, Qt::KeyboardModifiers modifikatoren)
         return;
     }
     if (const std::optional<std::size_t> richtung = Gehrichtung(taste))
-        Gehe(*richtung, modifikatoren.testFlag(Qt::ControlModifier));
+        Wandere(*richtung, modifikatoren.testFlag(Qt::ControlModifier));
 }
 
-void TIrrgarten::Gehe(std::size_t richtung, bool bisZurWahl)
+void TIrrgarten::Wandere(std::size_t richtung, bool bisZurWahl)
 {
     Leinwand& bild = Bild->Zeichenflaeche();
     // A way without a choice passes no cell twice, so it is never longer than the maze has

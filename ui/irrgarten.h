@@ -86,8 +86,11 @@ public:
 signals:
     // What a command changed. Each goes to Nachfuehren, the one place that brings the
     // picture's description, the buttons, walk mode and the voice up to date, in that order.
+    // A new maze, drawn without route or walker, walk mode off.
     void IrrgartenGeaendert();
+    // The route drawn over the picture, walk mode off.
     void WegGeaendert();
+    // Walk mode switched; on, a walk begins at the entrance.
     void GehmodusGeaendert(bool an);
 
 protected:
@@ -109,7 +112,7 @@ private:
     void Nachfuehren(Aenderung was);
     void BeschreibeBild();
     // The walk, one cell or along the way to the next choice; what the voice says at its end.
-    void Gehe(std::size_t richtung, bool bisZurWahl);
+    void Wandere(std::size_t richtung, bool bisZurWahl);
     // The window's size for the screen's present scale, once the compositor has settled.
     void HalteGroesseNachRuhe();
     void HalteGroesse();

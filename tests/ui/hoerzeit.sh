@@ -12,8 +12,8 @@ build_dir=$(cd "${1:?usage: $0 BUILD_DIR [MAZES] [ROWSxCOLUMNS]}" && pwd)
 laeufe=${2:-3}
 groesse=${3:-30x50}
 hier=$(cd "$(dirname "$0")" && pwd)
-for programm in espeak-ng soxi; do
-    command -v "$programm" >/dev/null || { echo "$programm is missing: apt install espeak-ng sox" >&2; exit 1; }
+for programm in espeak-ng soxi bc; do
+    command -v "$programm" >/dev/null || { echo "$programm is missing: apt install espeak-ng sox bc" >&2; exit 1; }
 done
 
 ordner=$(mktemp -d /tmp/quirlbahn-hoerzeit.XXXXXX)

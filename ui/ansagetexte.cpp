@@ -137,9 +137,18 @@ QString Standort(const Feld& feld, const Zustand& zustand, std::int32_t zeile, s
 QString Halt(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::int32_t spalte, std::size_t zurueck,
              std::int32_t zellen)
 {
-    const unsigned andere = Wege(feld, zustand, zeile, spalte) & ~(1u << zurueck);
+    // The choices as a hand on the right wall meets them: the turn to the right, straight on,
+    // the turn to the left. Seen from the way back, that is the sides the other way round.
+    const unsigned wege = Wege(feld, zustand, zeile, spalte);
+    QStringList wahl;
+    for (const std::size_t drehung : {3u, 2u, 1u}) {
+        const std::size_t d = (zurueck + drehung) % Richtungen.size();
+        if ((wege & (1u << d)) != 0)
+            wahl << Seitenwort(d);
+    }
     return QStringLiteral("%1%2; zurück %3; %4")
-        .arg(Angebot(andere, andere == 0), Kennzeichen(zustand, zeile, spalte), Seitenwort(zurueck),
+        .arg(wahl.isEmpty() ? QStringLiteral("Sackgasse") : wahl.join(QStringLiteral(", ")),
+             Kennzeichen(zustand, zeile, spalte), Seitenwort(zurueck),
              zellen == 1 ? QStringLiteral("1 Zelle") : QStringLiteral("%1 Zellen").arg(zellen));
 }
 

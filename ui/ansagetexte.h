@@ -45,8 +45,8 @@ QString Wand(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::
 // mark, then its row and column ("unten; Eingang; Zeile 1, Spalte 12").
 QString Standort(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::int32_t spalte);
 // The stop of a walk along a corridor that came in through the side `zurueck` after so many
-// cells: the choices besides the way back, or "Sackgasse", the mark, the way back and the count
-// ("rechts, links; zurück oben; 7 Zellen").
+// cells: the choices besides the way back in the order right turn, straight on, left turn, or
+// "Sackgasse", the mark, the way back and the count ("links, rechts; zurück oben; 7 Zellen").
 QString Halt(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::int32_t spalte, std::size_t zurueck,
              std::int32_t zellen);
 // The box on the exit.

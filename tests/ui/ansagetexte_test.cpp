@@ -51,8 +51,8 @@ TEST(Ansagetexte, SayWhatACellOffersFirstAndTheRowAndColumnOnlyWhereAsked)
     }
 }
 
-// At the end of a walk along a corridor: the choices besides the way back, the way back, and
-// how far it went.
+// At the end of a walk along a corridor: the choices besides the way back, as a hand on the
+// right wall meets them, the way back, and how far it went.
 TEST(Ansagetexte, SayAStopsChoicesTheWayBackAndTheCellsWalked)
 {
     const Feld feld = Gitter(DreiMalVier);
@@ -63,7 +63,10 @@ TEST(Ansagetexte, SayAStopsChoicesTheWayBackAndTheCellsWalked)
         const char* gesagt;
     };
     const Fall faelle[] = {
-        {2, 3, 3, 4, "oben, rechts, unten; zurück links; 4 Zellen"},
+        // Came in from the left: right turn down, straight on right, left turn up.
+        {2, 3, 3, 4, "unten, rechts, oben; zurück links; 4 Zellen"},
+        {2, 3, 0, 2, "links, unten, rechts; zurück oben; 2 Zellen"},
+        {2, 3, 2, 3, "rechts, oben, links; zurück unten; 3 Zellen"},
         {2, 1, 0, 1, "Sackgasse; zurück oben; 1 Zelle"},
         {1, 2, 3, 2, "unten; Eingang; zurück links; 2 Zellen"},
         {1, 1, 2, 7, "rechts; zurück unten; 7 Zellen"},

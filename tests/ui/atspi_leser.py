@@ -20,7 +20,9 @@
 #     the exit {"angekommen": ...} with its count of steps and the cells of its way without
 #     detours.
 #   atspi_leser.py springer PID: the same player with Ctrl and an arrow from choice to choice
-#     ("strg": true); on the exit its count of keys and of the cells the stops said.
+#     ("strg": true), who takes the first choice a stop says (they come in the right hand's
+#     order, which it checks against its own); on the exit its count of keys and of the cells
+#     the stops said.
 import json
 import re
 import sys
@@ -196,12 +198,15 @@ def spieler(pid, mit_strg):
     def sage(eintrag):
         print(json.dumps(eintrag, ensure_ascii=False), flush=True)
 
-    def waehle(offen, braucht):
-        # Right before straight on before left before back.
+    def waehle(offen, braucht, erste=None):
+        # Right before straight on before left before back. Where the text says the choices in
+        # that order, the first side said (erste) is the one.
         richtung = zustand["richtung"]
         for wendung in (1, 0, 3, 2):
             neu = (richtung + wendung) % 4
             if neu in offen:
+                if erste is not None and neu != erste:
+                    return scheitere("the first side said is not the right-hand one: " + braucht)
                 zustand["richtung"] = neu
                 zustand["schritte"] += 1
                 sage({"braucht": braucht})
@@ -253,8 +258,12 @@ def spieler(pid, mit_strg):
             zurueck_seite = SEITEN.index(zurueck.group(1))
             zustand["richtung"] = (zurueck_seite + 2) % 4
             zustand["zellen"] += int(text.rsplit("; ", 1)[1].split()[0])
-            offen = seiten(teile[0], zurueck_seite) if teile[0] == "Sackgasse" else seiten(teile[0], None) + [zurueck_seite]
-            return waehle(offen, text[:zurueck.end() - 2])
+            if teile[0] == "Sackgasse":
+                # The way back: the player must hear which side it is.
+                return waehle([zurueck_seite], text[:zurueck.end() - 2])
+            # The choices come as a hand on the right wall meets them: the first is the key.
+            wahl = seiten(teile[0], None)
+            return waehle(wahl + [zurueck_seite], SEITEN[wahl[0]], wahl[0])
         dz, ds = SCHRITTE[zustand["richtung"]]
         zustand["ort"] = (zustand["ort"][0] + dz, zustand["ort"][1] + ds)
         gehe_weiter(*zustand["ort"])

@@ -543,7 +543,7 @@ TEST_F(AtSpi, CtrlWithAnArrowIsSaidOnceAtItsStop)
             gesagt.push_back(naechstes);
     }
     ASSERT_EQ(gesagt.size(), 1u);
-    EXPECT_EQ(gesagt[0]["ansage"].toString(), "rechts, unten, links; zurück oben; 3 Zellen");
+    EXPECT_EQ(gesagt[0]["ansage"].toString(), "links, unten, rechts; zurück oben; 3 Zellen");
     EXPECT_LT(gesagt[0]["zeit"].toDouble() - taste, 0.5);
 
     Taste(Qt::Key_W);

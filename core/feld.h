@@ -6,7 +6,9 @@
 #include "fehler.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // Side bits of a cell: a set bit is an open side (no wall).
 enum Seite : std::uint8_t {
@@ -30,6 +32,19 @@ inline constexpr std::array<Richtung, 4> Richtungen{{
     {Unten, +1, 0, 0},
     {Links, 0, -1, 1},
 }};
+
+// The heading whose side bit is `bit`; none for a value that is no single side. Every piece
+// that turns a side bit, as the state stores it, into a heading asks here.
+constexpr std::optional<std::size_t> RichtungMitBit(std::int32_t bit)
+{
+    for (std::size_t d = 0; d < Richtungen.size(); ++d)
+        if (Richtungen[d].bit == bit)
+            return d;
+    return std::nullopt;
+}
+
+// The heading opposite d.
+constexpr std::size_t Gegenrichtung(std::size_t d) { return static_cast<std::size_t>(Richtungen[d].gegenteil); }
 
 class Feld {
 public:

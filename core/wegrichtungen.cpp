@@ -52,3 +52,14 @@ std::vector<std::size_t> Wegrichtungen(const Feld& feld, const Zustand& zustand)
     std::reverse(weg.begin(), weg.end());
     return weg;
 }
+
+std::vector<Abschnitt> Abschnitte(const std::vector<std::size_t>& richtungen)
+{
+    std::vector<Abschnitt> abschnitte;
+    for (const std::size_t richtung : richtungen) {
+        if (abschnitte.empty() || abschnitte.back().richtung != richtung)
+            abschnitte.push_back({0, richtung});
+        ++abschnitte.back().schritte;
+    }
+    return abschnitte;
+}

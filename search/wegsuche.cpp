@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -63,8 +64,7 @@ struct Zug {
 constexpr std::array<Zug, 9> Zuege = [] {
     std::array<Zug, 9> zuege{};
     for (const Richtung& d : Richtungen)
-        zuege[d.bit] = {d.zeilenSchritt, d.spaltenSchritt,
-                        Richtungen[static_cast<std::size_t>(d.gegenteil)].bit};
+        zuege[d.bit] = {d.zeilenSchritt, d.spaltenSchritt, Richtungen[static_cast<std::size_t>(d.gegenteil)].bit};
     return zuege;
 }();
 
@@ -89,13 +89,8 @@ bool IstAbzweigung(std::uint8_t wert)
 // heading.
 std::uint8_t Eintrittsseite(std::int32_t eingangRichtung)
 {
-    switch (eingangRichtung) {
-    case Oben: return Unten;
-    case Rechts: return Links;
-    case Unten: return Oben;
-    case Links: return Rechts;
-    default: return 0;
-    }
+    const std::optional<std::size_t> hinein = RichtungMitBit(eingangRichtung);
+    return hinein ? Richtungen[Gegenrichtung(*hinein)].bit : std::uint8_t{0};
 }
 
 // Writes a label with its top-left corner beside one side of a cell. The positions are not
@@ -117,10 +112,10 @@ void Beschrifte(Leinwand& leinwand, std::uint8_t seite, std::int32_t zeile, std:
 // The walks of one search over its own copy of the grid, which each walk prunes: a walk keeps to
 // the highest open side, and where it comes back to the junction its branch began at, it closes
 // that branch, so the later walks no longer enter it.
-class Wanderung {
+class Suchlauf {
 public:
     // The caller has checked that rows 1 to Laenge and columns 1 to Breite lie in the grid.
-    Wanderung(const Feld& feld, const Zustand& zustand, std::uint8_t eintritt)
+    Suchlauf(const Feld& feld, const Zustand& zustand, std::uint8_t eintritt)
         : arbeit_(feld), laenge_(zustand.Laenge), breite_(zustand.Breite), eingangZeile_(zustand.EingangZeile),
           eingangSpalte_(zustand.EingangSpalte), ausgangZeile_(zustand.AusgangZeile),
           ausgangSpalte_(zustand.AusgangSpalte), eintritt_(eintritt)
@@ -250,18 +245,18 @@ Suchergebnis SucheWeg(Leinwand& leinwand, const Feld& feld, const Zustand& zusta
     if (eintritt == 0)
         WirfBereichsfehler();
 
-    Wanderung wanderung(feld, zustand, eintritt);
+    Suchlauf lauf(feld, zustand, eintritt);
     Suchergebnis ergebnis;
     // Each walk closes every branch it explored in vain, so the walks settle on the straight
     // route: after two walks in a row that passed as many junctions as the walk before them,
     // the next walk draws it.
     std::int32_t vorige = 0;
     for (int gleichViele = 0; gleichViele < 2; ++ergebnis.gaenge) {
-        const std::int32_t abzweigungen = wanderung.Beschneide();
+        const std::int32_t abzweigungen = lauf.Beschneide();
         gleichViele = abzweigungen == vorige ? gleichViele + 1 : 0;
         vorige = abzweigungen;
     }
-    ergebnis.wegzellen = wanderung.Zeichne(leinwand, start, zustand.Gang);
+    ergebnis.wegzellen = lauf.Zeichne(leinwand, start, zustand.Gang);
     ++ergebnis.gaenge;
     return ergebnis;
 }

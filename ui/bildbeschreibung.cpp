@@ -1,38 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the picture shows, in words, for screen readers: the picture's accessible description.
-#include "irrgarten.h"
+#include "bildbeschreibung.h"
 
-#include "bildflaeche.h"
+#include "ansagetexte.h"
+#include "wanderung.h"
 
-#include <QString>
+#include <QWidget>
 
-namespace {
+Bildbeschreibung::Bildbeschreibung(QWidget* bild) : QObject(bild), bild_(bild) {}
 
-QString Zelle(std::int32_t zeile, std::int32_t spalte)
+void Bildbeschreibung::Beschreibe(const Zustand* zustand, std::optional<std::int32_t> wegzellen, const Mensch* wanderer)
 {
-    return QStringLiteral("Zeile %1, Spalte %2").arg(zeile).arg(spalte);
+    const std::optional<Ansagetexte::Ort> ort =
+        wanderer ? std::optional<Ansagetexte::Ort>({wanderer->Zeile, wanderer->Spalte}) : std::nullopt;
+    const QString text = Ansagetexte::Bild(zustand, wegzellen, ort);
+    // Each change is an event that a screen reader may read out.
+    if (text != bild_->accessibleDescription())
+        bild_->setAccessibleDescription(text);
 }
-
-} // namespace
-
-void TIrrgarten::BeschreibeBild(Bildinhalt inhalt)
-{
-    bildinhalt_ = inhalt;
-    if (!hatIrrgarten_) {
-        Bild->setAccessibleDescription(QStringLiteral("Noch kein Irrgarten"));
-        return;
-    }
-    QString text = QStringLiteral("Irrgarten mit %1 Zeilen und %2 Spalten, Ganghöhe %3; Eingang in %4, Ausgang in %5")
-                       .arg(zustand.Laenge)
-                       .arg(zustand.Breite)
-                       .arg(zustand.Gang)
-                       .arg(Zelle(zustand.EingangZeile, zustand.EingangSpalte),
-                            Zelle(zustand.AusgangZeile, zustand.AusgangSpalte));
-    if (inhalt.weg)
-        text += QStringLiteral("; mit dem Weg vom Eingang zum Ausgang, ") + wegrichtungen_;
-    if (inhalt.mensch)
-        text += QStringLiteral("; ") + Wandererort();
-    Bild->setAccessibleDescription(text);
-}
-
-QString TIrrgarten::Wandererort() const { return QStringLiteral("Wanderer in ") + Zelle(mensch.Zeile, mensch.Spalte); }

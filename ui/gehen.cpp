@@ -7,9 +7,8 @@
 #include "plattform.h"
 #include "stimme.h"
 
+#include "core/gehregeln.h"
 #include "drawing/zeichnung.h"
-
-#include <QString>
 
 void TIrrgarten::MenschsucheClick()
 {
@@ -20,31 +19,62 @@ void TIrrgarten::MenschsucheClick()
     wanderung.Beginne(zustand);
     bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
     Bild->Aktualisiere();
-    BeschreibeBild({.weg = false, .mensch = true});
+    wegImBild_ = false;
+    wandererImBild_ = true;
     SetzeGehmodus(true);
-    stimme_->Sage(Ansagetexte::Ort(feld, zustand, mensch.Zeile, mensch.Spalte));
 }
 
-void TIrrgarten::FormKeyDown(std::size_t richtung)
+void TIrrgarten::FormKeyDown(Qt::Key taste, Qt::KeyboardModifiers modifikatoren)
+{
+    if (taste == Standorttaste) {
+        stimme_->Sage(Ansagetexte::Standort(feld, zustand, mensch.Zeile, mensch.Spalte));
+        return;
+    }
+    if (const std::optional<std::size_t> richtung = Gehrichtung(taste))
+        Wandere(*richtung, modifikatoren.testFlag(Qt::ControlModifier));
+}
+
+void TIrrgarten::Wandere(std::size_t richtung, bool bisZurWahl)
 {
     Leinwand& bild = Bild->Zeichenflaeche();
-    const Mensch vorher = mensch;
-    const bool gegangen = wanderung.Gehe(feld, zustand, Richtungen.at(richtung));
-    if (gegangen)
+    // A way without a choice passes no cell twice, so it is never longer than the maze has
+    // cells; only a hand-made grid with a closed ring of corridors could lead on for ever.
+    const std::int64_t hoechstens = bisZurWahl ? std::int64_t{zustand.Laenge} * zustand.Breite : 1;
+    std::int32_t zellen = 0;
+    for (;;) {
+        const Mensch vorher = mensch;
+        if (!wanderung.Gehe(feld, zustand, Richtungen[richtung]))
+            break;
+        // Each cell on the way as a step to it: the mark leaves no trail.
         bild.SetzePixel(vorher.X, vorher.Y, Farben::Weiss);
-    else
+        bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
+        if (++zellen >= hoechstens)
+            break;
+        const std::optional<std::size_t> weiter =
+            Weiterweg(feld, zustand, mensch.Zeile, mensch.Spalte, Gegenrichtung(richtung));
+        if (!weiter)
+            break;
+        richtung = *weiter;
+    }
+    // A refused step changes no pixel: the mark stands where it was, and nothing is repainted.
+    if (zellen == 0)
         plattform_.Piep();
-    bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
-    Bild->Aktualisiere();
-    BeschreibeBild(bildinhalt_);
+    else {
+        Bild->Aktualisiere();
+        BeschreibeBild();
+    }
 
     if (wanderung.AmAusgang(zustand)) {
         // The box is what the reader says now, and it says that the walker stands on the exit;
         // the cell's text before it would be read over the box and cut it off.
         stimme_->Verwirf();
-        plattform_.Information(this, QStringLiteral("Prima, du hast das Ziel erreicht!"));
+        plattform_.Information(this, Ansagetexte::Ziel());
         return;
     }
-    stimme_->Sage(gegangen ? Ansagetexte::Ort(feld, zustand, mensch.Zeile, mensch.Spalte)
-                           : Ansagetexte::Wand(feld, zustand, mensch.Zeile, mensch.Spalte));
+    if (zellen == 0)
+        stimme_->Sage(Ansagetexte::Wand(feld, zustand, mensch.Zeile, mensch.Spalte));
+    else if (bisZurWahl)
+        stimme_->Sage(Ansagetexte::Halt(feld, zustand, mensch.Zeile, mensch.Spalte, Gegenrichtung(richtung), zellen));
+    else
+        stimme_->Sage(Ansagetexte::Schritt(feld, zustand, mensch.Zeile, mensch.Spalte));
 }

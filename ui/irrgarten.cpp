@@ -2,10 +2,12 @@
 #include "irrgarten.h"
 
 #include "ansagetexte.h"
+#include "bildbeschreibung.h"
 #include "bildflaeche.h"
 #include "plattform.h"
 #include "spinfeld.h"
 #include "stimme.h"
+#include "wegabschnitte.h"
 
 #include "core/fehler.h"
 #include "drawing/schrift.h"
@@ -89,6 +91,11 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/quirlbahn.png")));
 
     BaueSteuerelemente();
+    connect(this, &TIrrgarten::IrrgartenGeaendert, &befehle_,
+            [this] { Befehl(&TIrrgarten::Nachfuehren, Aenderung::Irrgarten); });
+    connect(this, &TIrrgarten::WegGeaendert, &befehle_, [this] { Befehl(&TIrrgarten::Nachfuehren, Aenderung::Weg); });
+    connect(this, &TIrrgarten::GehmodusGeaendert, &befehle_,
+            [this] { Befehl(&TIrrgarten::Nachfuehren, Aenderung::Gehmodus); });
     FormCreate();
 
     connect(Bild, &Bildflaeche::Massstab, &groesse_, &Fenstergroesse::NeuerMassstab);
@@ -97,7 +104,7 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     Verbinde(Wegsuche, &QPushButton::clicked, &TIrrgarten::WegsucheClick);
     Verbinde(Menschsuche, &QPushButton::clicked, &TIrrgarten::MenschsucheClick);
     Verbinde(Drucken, &QPushButton::clicked, &TIrrgarten::DruckenClick);
-    Verbinde(&wanderung, &Wanderung::Schritt, &TIrrgarten::FormKeyDown);
+    Verbinde(&wanderung, &Wanderung::Taste, &TIrrgarten::FormKeyDown);
     for (SpinFeld* feld : {EditLaenge, EditBreite, EditGang})
         connect(feld, &SpinFeld::Berichtigt, &befehle_, [this, feld] { SageBerichtigung(feld); });
 }
@@ -130,6 +137,8 @@ void TIrrgarten::BaueSteuerelemente()
     Drucken = Knopf(QStringLiteral("Drucken"), {727, 454, 72, 27}, 12, this);
     Menschsuche = Knopf(QStringLiteral("Menschsuche"), {727, 412, 90, 26}, 11, this);
     stimme_ = new Stimme(this);
+    beschreibung_ = new Bildbeschreibung(Bild);
+    abschnitte_ = new Wegabschnitte(Bild, *stimme_);
 
     QWidget* reihenfolge[] = {EditLaenge, EditBreite, Baue, EditGang, EingangWahl, AusgangWahl,
                               Wegsuche, Drucken, Menschsuche};
@@ -147,11 +156,7 @@ void TIrrgarten::FormCreate()
     HoeheMax = Bild->height() - 45;
     EditLaenge->setMaximum(Durch(HoeheMax, EditGang->value()));
     EditBreite->setMaximum(Durch(BreiteMax, EditGang->value()));
-    Wegsuche->setEnabled(false);
-    Drucken->setEnabled(false);
-    Menschsuche->setEnabled(false);
     SetzeGehmodus(false);
-    BeschreibeBild({});
 }
 
 void TIrrgarten::EditGangChange()
@@ -186,8 +191,50 @@ void TIrrgarten::Befehl(void (TIrrgarten::*handler)(Argumente...), Argumente... 
         plattform_.Fehler(this, QString::fromUtf8(fehler.what()));
     } catch (...) {
         Bild->Aktualisiere();
-        plattform_.Fehler(this, QStringLiteral("Unbekannter Fehler"));
+        plattform_.Fehler(this, Ansagetexte::UnbekannterFehler());
     }
+}
+
+void TIrrgarten::SetzeGehmodus(bool an)
+{
+    gehmodus_ = an;
+    emit GehmodusGeaendert(an);
+}
+
+void TIrrgarten::Nachfuehren(Aenderung was)
+{
+    BeschreibeBild();
+    abschnitte_->Setze(wegImBild_ ? wegrichtungen_ : std::vector<std::size_t>());
+
+    // Wegsuche runs once per maze.
+    const bool suchbar = hatIrrgarten_ && !wegGesucht_;
+    // Disabled, the focused button would hand the focus on to the next control, "Drucken",
+    // where a second Space prints. The picture takes it instead, and a reader reads there what
+    // it shows, the route first.
+    if (!suchbar && Wegsuche->hasFocus())
+        Bild->setFocus(Qt::OtherFocusReason);
+    Wegsuche->setEnabled(suchbar);
+    Drucken->setEnabled(hatIrrgarten_);
+    Menschsuche->setEnabled(hatIrrgarten_);
+
+    wanderung.Schalte(gehmodus_);
+
+    switch (was) {
+    case Aenderung::Irrgarten: stimme_->Sage(Ansagetexte::Irrgarten(feld, zustand)); break;
+    case Aenderung::Weg: stimme_->Sage(Ansagetexte::Weg(wegzellen_, wegrichtungen_)); break;
+    case Aenderung::Gehmodus:
+        // A walk begins: where it starts.
+        if (gehmodus_)
+            stimme_->Sage(Ansagetexte::Standort(feld, zustand, mensch.Zeile, mensch.Spalte));
+        break;
+    }
+}
+
+void TIrrgarten::BeschreibeBild()
+{
+    beschreibung_->Beschreibe(hatIrrgarten_ ? &zustand : nullptr,
+                              wegImBild_ ? std::optional<std::int32_t>(wegzellen_) : std::nullopt,
+                              wandererImBild_ ? &mensch : nullptr);
 }
 
 void TIrrgarten::SageBerichtigung(const SpinFeld* feld)

@@ -14,7 +14,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+class Bildbeschreibung;
 class Bildflaeche;
 class Plattform;
 class QButtonGroup;
@@ -23,6 +25,7 @@ class QLabel;
 class QPushButton;
 class SpinFeld;
 class Stimme;
+class Wegabschnitte;
 
 class TIrrgarten final : public QWidget {
     Q_OBJECT
@@ -37,8 +40,9 @@ public:
     void WegsucheClick();
     void MenschsucheClick();
     void DruckenClick();
-    // A walk key, as the heading it asks for (an index into Richtungen).
-    void FormKeyDown(std::size_t richtung);
+    // A walk key while walk mode is on: an arrow steps one cell, with Ctrl it walks on to where
+    // the way offers a choice; the where-am-I key says where the walker stands.
+    void FormKeyDown(Qt::Key taste, Qt::KeyboardModifiers modifikatoren);
 
     bool Gehmodus() const { return wanderung.An(); }
     // Whether "Konstruiere" has built a maze yet.
@@ -71,6 +75,16 @@ public:
     int EingangIndex() const;
     int AusgangIndex() const;
 
+signals:
+    // What a command changed. Each goes to Nachfuehren, the one place that brings the
+    // picture's description, the buttons, walk mode and the voice up to date, in that order.
+    // A new maze, drawn without route or walker, walk mode off.
+    void IrrgartenGeaendert();
+    // The route drawn over the picture, walk mode off.
+    void WegGeaendert();
+    // Walk mode switched; on, a walk begins at the entrance.
+    void GehmodusGeaendert(bool an);
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
@@ -84,27 +98,33 @@ private:
     void Befehl(void (TIrrgarten::*handler)(Argumente...), Argumente... argumente);
     // A field that corrected its value as it lost the focus says so with its name.
     void SageBerichtigung(const SpinFeld* feld);
-    void SetzeGehmodus(bool an) { wanderung.Schalte(an); }
-    // What is drawn on the picture besides the walls, for its accessible description.
-    struct Bildinhalt {
-        bool weg = false;
-        bool mensch = false;
-    };
-    void BeschreibeBild(Bildinhalt inhalt);
-    // "Wanderer in Zeile r, Spalte c", where the walker stands.
-    QString Wandererort() const;
+    void SetzeGehmodus(bool an);
+    enum class Aenderung { Irrgarten, Weg, Gehmodus };
+    void Nachfuehren(Aenderung was);
+    void BeschreibeBild();
+    // The walk, one cell or along the way to the next choice; what the voice says at its end.
+    void Wandere(std::size_t richtung, bool bisZurWahl);
 
     Plattform& plattform_;
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
     // The window's size at the screen's scale, and its place.
     Fenstergroesse groesse_{*this};
     bool hatIrrgarten_ = false;
+    // Whether "Wegsuche" has run on this maze, which it does once.
+    bool wegGesucht_ = false;
+    // What walk mode is to be, and what the picture shows besides the walls, as the last
+    // command left them.
+    bool gehmodus_ = false;
+    bool wegImBild_ = false;
+    bool wandererImBild_ = false;
     bool druckLaeuft_ = false;
-    Bildinhalt bildinhalt_;
-    // The route's length and directions after "Wegsuche", for the picture's description.
-    QString wegrichtungen_;
-    // What a screen reader hears of the commands and the walk.
+    // The route's cells and headings after "Wegsuche".
+    std::int32_t wegzellen_ = 0;
+    std::vector<std::size_t> wegrichtungen_;
+    // What a screen reader hears of the commands and the walk, and reads of the picture.
     Stimme* stimme_ = nullptr;
+    Bildbeschreibung* beschreibung_ = nullptr;
+    Wegabschnitte* abschnitte_ = nullptr;
     QButtonGroup* eingangKnoepfe_ = nullptr;
     QButtonGroup* ausgangKnoepfe_ = nullptr;
     // The context of every connection to a handler. As a member it goes before QWidget's

@@ -2,15 +2,11 @@
 // "Konstruiere": a new random maze of the asked size, drawn on a white picture.
 #include "irrgarten.h"
 
-#include "ansagetexte.h"
 #include "bildflaeche.h"
 #include "spinfeld.h"
-#include "stimme.h"
 
 #include "core/generator.h"
 #include "drawing/zeichnung.h"
-
-#include <QPushButton>
 
 void TIrrgarten::BaueClick()
 {
@@ -27,13 +23,12 @@ void TIrrgarten::BaueClick()
     BaueIrrgarten(feld, EditLaenge->value(), EditBreite->value(), EditGang->value(), EingangIndex(), AusgangIndex(),
                   zufall_, zustand);
     hatIrrgarten_ = true;
+    wegGesucht_ = false;
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
     Bild->Aktualisiere();
 
-    Wegsuche->setEnabled(true);
-    Drucken->setEnabled(true);
-    Menschsuche->setEnabled(true);
-    SetzeGehmodus(false);
-    BeschreibeBild({});
-    stimme_->Sage(Ansagetexte::Irrgarten(feld, zustand));
+    wegImBild_ = false;
+    wandererImBild_ = false;
+    gehmodus_ = false;
+    emit IrrgartenGeaendert();
 }

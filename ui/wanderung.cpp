@@ -43,30 +43,32 @@ bool Wanderung::Gehe(const Feld& feld, const Zustand& zustand, const Richtung& r
     return true;
 }
 
-bool Wanderung::AmAusgang(const Zustand& zustand) const
-{
-    return mensch.Zeile == zustand.AusgangZeile && mensch.Spalte == zustand.AusgangSpalte;
-}
+bool Wanderung::AmAusgang(const Zustand& zustand) const { return IstAusgang(zustand, mensch.Zeile, mensch.Spalte); }
 
 bool Wanderung::eventFilter(QObject*, QEvent* ereignis)
 {
     if (!an_ || ereignis->type() != QEvent::KeyPress)
         return false;
-    // The arrows in the order of the direction table; taken here, they travel no further.
-    switch (static_cast<const QKeyEvent*>(ereignis)->key()) {
-    case Qt::Key_Up:
-        emit Schritt(0);
-        return true;
-    case Qt::Key_Right:
-        emit Schritt(1);
-        return true;
-    case Qt::Key_Down:
-        emit Schritt(2);
-        return true;
-    case Qt::Key_Left:
-        emit Schritt(3);
-        return true;
-    default:
+    const auto* druck = static_cast<const QKeyEvent*>(ereignis);
+    const auto taste = static_cast<Qt::Key>(druck->key());
+    // Ctrl+W and Alt+W stay the desktop's and the controls' shortcuts.
+    const bool standort =
+        taste == Standorttaste && (druck->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (!standort && !Gehrichtung(taste))
         return false;
+    // Taken here, the key travels no further.
+    emit Taste(taste, druck->modifiers());
+    return true;
+}
+
+std::optional<std::size_t> Gehrichtung(int taste)
+{
+    // The arrows in the order of the direction table.
+    switch (taste) {
+    case Qt::Key_Up: return 0;
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Down: return 2;
+    case Qt::Key_Left: return 3;
+    default: return std::nullopt;
     }
 }

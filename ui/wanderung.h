@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walk mode: the walker, the keys that move it and its step. While walk mode is on, the four
-// arrow keys belong to the walker wherever the focus is in the window, so they neither step a
-// field nor move the focus; every other key stays the focused control's, as in any program.
+// arrow keys (alone, with Shift or with Ctrl) and the where-am-I key belong to the walker
+// wherever the focus is in the window, so they neither step a field nor move the focus; every
+// other key stays the focused control's, as in any program.
 #pragma once
 
 #include "core/feld.h"
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +23,12 @@ struct Mensch {
     std::int32_t Zeile = 0;
     std::int32_t Spalte = 0;
 };
+
+// The heading an arrow key asks for (an index into Richtungen); none for any other key.
+std::optional<std::size_t> Gehrichtung(int taste);
+
+// Says where the walker stands without a step: "W", for "wo".
+inline constexpr Qt::Key Standorttaste = Qt::Key_W;
 
 class Wanderung final : public QObject {
     Q_OBJECT
@@ -42,8 +50,8 @@ public:
     Mensch mensch;
 
 signals:
-    // An arrow key while walk mode is on, as the heading it asks for (an index into Richtungen).
-    void Schritt(std::size_t richtung);
+    // A walk key while walk mode is on, with the modifiers held, as Qt gives them.
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers modifikatoren);
 
 protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // Two rows by three columns; entrance at the top of (1, 2), exit on the right of (2, 3).
@@ -77,4 +80,56 @@ TEST(Wegrichtungen, WalkTheOneRouteOfGeneratedMazes)
             }
         }
     }
+}
+
+// A walk along a corridor goes on where the cell has one way besides the way back, and stops
+// on a choice, a dead end, the entrance and the exit.
+TEST(Gehregeln, AWalkAlongACorridorGoesOnOnlyWhereThereIsNoChoice)
+{
+    // One row: the entrance at the top of (1, 1), a corridor cell, the exit at the bottom of (1, 3).
+    const Feld gang = Gitter({{Oben | Rechts, Links | Rechts, Links | Unten}});
+    const Zustand gangZustand{1, 3, 9, 1, 1, Unten, 1, 3};
+    const Feld zwei = Gitter(ZweiMalDrei);
+    struct Fall {
+        const Feld& feld;
+        const Zustand& zustand;
+        std::int32_t zeile, spalte;
+        std::size_t zurueck;
+        std::optional<std::size_t> weiter;
+    };
+    const Fall faelle[] = {
+        {gang, gangZustand, 1, 2, 3, 1},            // on to the right
+        {gang, gangZustand, 1, 2, 1, 3},            // and back to the left
+        {gang, gangZustand, 1, 2, 0, std::nullopt}, // entered through a wall: two ways, a choice
+        {gang, gangZustand, 1, 1, 1, std::nullopt}, // the entrance
+        {gang, gangZustand, 1, 3, 3, std::nullopt}, // the exit
+        {zwei, ZweiMalDreiZustand, 2, 2, 3, std::nullopt}, // a junction
+        {zwei, ZweiMalDreiZustand, 1, 1, 1, std::nullopt}, // a dead end
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Weiterweg(f.feld, f.zustand, f.zeile, f.spalte, f.zurueck), f.weiter)
+            << f.zeile << "," << f.spalte << " from " << f.zurueck;
+    EXPECT_EQ(Wege(zwei, ZweiMalDreiZustand, 2, 2), 0b1011u);
+    EXPECT_EQ(Wege(zwei, ZweiMalDreiZustand, 1, 2), 0b1110u) << "the entrance's opening is no way";
+}
+
+TEST(Gehregeln, TheSideOfAnOpeningComesFromTheOneTableOfSides)
+{
+    const std::pair<std::int32_t, std::optional<std::size_t>> bits[] = {
+        {1, 0}, {2, 1}, {4, 2}, {8, 3}, {0, std::nullopt}, {3, std::nullopt}, {16, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& [bit, richtung] : bits) {
+        EXPECT_EQ(RichtungMitBit(bit), richtung) << bit;
+        // The heading into the maze is opposite the opening.
+        EXPECT_EQ(Eingangsseite(Zustand{2, 3, 9, 1, 2, bit, 2, 3}),
+                  richtung ? std::optional<std::size_t>(Gegenrichtung(*richtung)) : std::nullopt)
+            << bit;
+    }
+    EXPECT_EQ(Ausgangsseite(Gitter(ZweiMalDrei), ZweiMalDreiZustand), std::optional<std::size_t>(1));
+}
+
+TEST(Wegrichtungen, CountARunOfOneHeadingAsOneSection)
+{
+    EXPECT_EQ(Abschnitte({2, 2, 2, 1, 1, 0, 1}),
+              (std::vector<Abschnitt>{{3, 2}, {2, 1}, {1, 0}, {1, 1}}));
+    EXPECT_TRUE(Abschnitte({}).empty());
 }

@@ -12,49 +12,78 @@
 namespace {
 
 // Three rows by four columns, entrance at the top of (1, 2), exit on the right of (3, 4). The
-// cells that the table below names: a corner, the entrance, a corridor, a junction, the exit, a
-// cell open to the outside away from both, and a value that is open nowhere.
+// cells that the table below names: a corner, the entrance, a corridor, a junction, a dead end,
+// the exit, a cell open only to the outside away from both, and a value that is open nowhere.
 const std::vector<std::vector<int>> DreiMalVier = {
     {6, 13, 0, 0},
-    {0, 5, 15, 0},
+    {1, 5, 15, 0},
     {8, 0, 31, 10},
 };
 const Zustand DreiMalVierZustand{3, 4, 9, 1, 2, Unten, 3, 4};
 
 } // namespace
 
-TEST(Ansagetexte, SayThePositionAndTheOpenSidesIntoTheMazeThenTheOpeningsByName)
+// What the next key is chosen by comes first, the position only where the player asks.
+TEST(Ansagetexte, SayWhatACellOffersFirstAndTheRowAndColumnOnlyWhereAsked)
 {
     const Feld feld = Gitter(DreiMalVier);
     struct Fall {
         std::int32_t zeile, spalte;
+        const char* schritt;
+        const char* wand;
+        const char* standort;
+    };
+    const Fall faelle[] = {
+        {1, 1, "rechts, unten", "Wand; rechts, unten", "rechts, unten; Zeile 1, Spalte 1"}, // a corner
+        {1, 2, "unten, links; Eingang", "Wand; unten, links; Eingang", "unten, links; Eingang; Zeile 1, Spalte 2"},
+        {2, 2, "oben, unten", "Wand; oben, unten", "oben, unten; Zeile 2, Spalte 2"}, // a corridor
+        {2, 3, "oben, rechts, unten, links", "Wand; oben, rechts, unten, links",
+         "oben, rechts, unten, links; Zeile 2, Spalte 3"},                      // a junction
+        {2, 1, "Sackgasse", "Wand; Sackgasse", "oben; Zeile 2, Spalte 1"},      // a dead end
+        {3, 4, "Sackgasse; Ausgang", "Wand; Sackgasse; Ausgang", "links; Ausgang; Zeile 3, Spalte 4"},
+        {3, 1, "nichts offen", "Wand; nichts offen", "nichts offen; Zeile 3, Spalte 1"}, // open to the outside only
+        {3, 3, "nichts offen", "Wand; nichts offen", "nichts offen; Zeile 3, Spalte 3"}, // above 15, as the walk has it
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Ansagetexte::Schritt(feld, DreiMalVierZustand, f.zeile, f.spalte).toStdString(), f.schritt);
+        EXPECT_EQ(Ansagetexte::Wand(feld, DreiMalVierZustand, f.zeile, f.spalte).toStdString(), f.wand);
+        EXPECT_EQ(Ansagetexte::Standort(feld, DreiMalVierZustand, f.zeile, f.spalte).toStdString(), f.standort);
+    }
+}
+
+// At the end of a walk along a corridor: the choices besides the way back, as a hand on the
+// right wall meets them, the way back, and how far it went.
+TEST(Ansagetexte, SayAStopsChoicesTheWayBackAndTheCellsWalked)
+{
+    const Feld feld = Gitter(DreiMalVier);
+    struct Fall {
+        std::int32_t zeile, spalte;
+        std::size_t zurueck;
+        std::int32_t zellen;
         const char* gesagt;
     };
     const Fall faelle[] = {
-        {1, 1, "Zeile 1, Spalte 1, offen: rechts, unten"},              // a corner
-        {1, 2, "Zeile 1, Spalte 2, offen: unten, links, Eingang oben"}, // the entrance
-        {2, 2, "Zeile 2, Spalte 2, offen: oben, unten"},                // a corridor
-        {2, 3, "Zeile 2, Spalte 3, offen: oben, rechts, unten, links"}, // a junction
-        {3, 4, "Zeile 3, Spalte 4, offen: links, Ausgang rechts"},      // the exit
-        {3, 1, "Zeile 3, Spalte 1, offen: außen links"},
-        {3, 3, "Zeile 3, Spalte 3, nichts offen"}, // above 15: no step, as the walk has it
+        // Came in from the left: right turn down, straight on right, left turn up.
+        {2, 3, 3, 4, "unten, rechts, oben; zurück links; 4 Zellen"},
+        {2, 3, 0, 2, "links, unten, rechts; zurück oben; 2 Zellen"},
+        {2, 3, 2, 3, "rechts, oben, links; zurück unten; 3 Zellen"},
+        {2, 1, 0, 1, "Sackgasse; zurück oben; 1 Zelle"},
+        {1, 2, 3, 2, "unten; Eingang; zurück links; 2 Zellen"},
+        {1, 1, 2, 7, "rechts; zurück unten; 7 Zellen"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Ansagetexte::Ort(feld, DreiMalVierZustand, f.zeile, f.spalte).toStdString(), f.gesagt);
+        EXPECT_EQ(Ansagetexte::Halt(feld, DreiMalVierZustand, f.zeile, f.spalte, f.zurueck, f.zellen).toStdString(),
+                  f.gesagt);
 }
 
 TEST(Ansagetexte, NameBothOpeningsOfACellThatIsEntranceAndExit)
 {
     // (1, 1) open at the top and on the left; the entrance at the top.
     const Feld ecke = Gitter({{9, 0}, {0, 0}});
-    EXPECT_EQ(Ansagetexte::Ort(ecke, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}, 1, 1).toStdString(),
-              "Zeile 1, Spalte 1, offen: Eingang oben, Ausgang links");
+    EXPECT_EQ(Ansagetexte::Standort(ecke, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}, 1, 1).toStdString(),
+              "nichts offen; Eingang; Ausgang; Zeile 1, Spalte 1");
     EXPECT_EQ(Ansagetexte::Irrgarten(ecke, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}).toStdString(),
               "Irrgarten mit 2 Zeilen und 2 Spalten. Eingang oben in Spalte 1, Ausgang links in Zeile 1.");
-    // One opening for both.
-    const Feld oben = Gitter({{1, 0}, {0, 0}});
-    EXPECT_EQ(Ansagetexte::Ort(oben, Zustand{2, 2, 9, 1, 1, Unten, 1, 1}, 1, 1).toStdString(),
-              "Zeile 1, Spalte 1, offen: Eingang und Ausgang oben");
 }
 
 TEST(Ansagetexte, SayTheSizeAndWhereTheEntranceAndTheExitAre)
@@ -89,7 +118,7 @@ TEST(Ansagetexte, NameTheSidesThatTheGeneratorOpened)
 }
 
 // The route's directions, a run of one heading told as one, in the announcement where there
-// are few runs; many are left to the picture's description.
+// are few runs; many are said one section at a time.
 TEST(Ansagetexte, SayTheRouteItsLengthAndWhereShortItsDirections)
 {
     using Ansagetexte::Richtungsfolge;
@@ -100,8 +129,7 @@ TEST(Ansagetexte, SayTheRouteItsLengthAndWhereShortItsDirections)
     EXPECT_EQ(Richtungsfolge({}).toStdString(), "");
     EXPECT_EQ(Weg(8, kurz).toStdString(), "Weg eingezeichnet, 8 Zellen lang: 3 unten, 2 rechts, 1 oben, 1 rechts.");
     EXPECT_EQ(Weg(1, {}).toStdString(), "Weg eingezeichnet, 1 Zelle lang.");
-    EXPECT_EQ(Ansagetexte::Wegbeschreibung(8, kurz).toStdString(), "8 Zellen lang: 3 unten, 2 rechts, 1 oben, 1 rechts");
-    EXPECT_EQ(Ansagetexte::Wegbeschreibung(1, {}).toStdString(), "1 Zelle lang");
+    EXPECT_EQ(Ansagetexte::Wegabschnitt(2, 4, Abschnitt{2, 1}).toStdString(), "Abschnitt 2 von 4: 2 rechts");
 
     // Exactly as many runs as are said, and one more.
     std::vector<std::size_t> zickzack;
@@ -112,12 +140,23 @@ TEST(Ansagetexte, SayTheRouteItsLengthAndWhereShortItsDirections)
     zickzack.push_back(2);
     zickzack.push_back(2);
     EXPECT_EQ(Weg(11, zickzack).toStdString(),
-              "Weg eingezeichnet, 11 Zellen lang, 9 Abschnitte. Die Richtungen stehen in der Beschreibung des Bildes.");
+              "Weg eingezeichnet, 11 Zellen lang, 9 Abschnitte; die Pfeiltasten auf dem Bild sagen sie einzeln.");
 }
 
-TEST(Ansagetexte, SayAWallWithWhereTheWalkerStandsAndAFieldsValueWithItsName)
+// The picture says what it shows, the route first, without its directions however long it is.
+TEST(Ansagetexte, DescribeThePictureShortlyWithTheRouteFirst)
 {
-    EXPECT_EQ(Ansagetexte::Wand(Gitter(DreiMalVier), DreiMalVierZustand, 2, 3).toStdString(),
-              "Wand. Zeile 2, Spalte 3, offen: oben, rechts, unten, links");
+    const Zustand z{2, 3, 9, 1, 2, Unten, 2, 3};
+    const std::string irrgarten =
+        "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, Spalte 3";
+    EXPECT_EQ(Ansagetexte::Bild(nullptr, std::nullopt, std::nullopt).toStdString(), "Noch kein Irrgarten");
+    EXPECT_EQ(Ansagetexte::Bild(&z, std::nullopt, std::nullopt).toStdString(), irrgarten);
+    EXPECT_EQ(Ansagetexte::Bild(&z, 151, Ansagetexte::Ort{1, 1}).toStdString(),
+              "Weg eingezeichnet, 151 Zellen lang; " + irrgarten + "; Wanderer in Zeile 1, Spalte 1");
+}
+
+TEST(Ansagetexte, SayAFieldsValueWithItsName)
+{
     EXPECT_EQ(Ansagetexte::Feldwert(QStringLiteral("Länge"), 52), QStringLiteral("Länge 52"));
+    EXPECT_EQ(Ansagetexte::Ziel(), QStringLiteral("Prima, du hast das Ziel erreicht!"));
 }

@@ -14,10 +14,15 @@
 #     that appears ("box", its caption and its texts), with the time it arrived (CLOCK_MONOTONIC,
 #     in seconds).
 #   atspi_leser.py spieler PID: a player who cannot see. Like ansagen, and from the walk's
-#     announcements alone it walks by the right-hand rule: after each position it prints the
-#     arrow key to press next as {"taste": "Up" | "Right" | "Down" | "Left"}, and when the box
-#     greets it on the exit {"angekommen": ...} with its count of steps and the cells of its way
-#     without detours.
+#     announcements alone it walks by the right-hand rule: after each cell it prints the words
+#     it needed to choose ({"braucht": ...}) and the arrow key to press next as
+#     {"taste": "Up" | "Right" | "Down" | "Left", "strg": false}, and when the box greets it on
+#     the exit {"angekommen": ...} with its count of steps and the cells of its way without
+#     detours.
+#   atspi_leser.py springer PID: the same player with Ctrl and an arrow from choice to choice
+#     ("strg": true), who takes the first choice a stop says (they come in the right hand's
+#     order, which it checks against its own); on the exit its count of keys and of the cells
+#     the stops said.
 import json
 import re
 import sys
@@ -161,12 +166,26 @@ def scheitere(grund):
 SEITEN = ["oben", "rechts", "unten", "links"]  # the headings 0 to 3, turning right
 TASTEN = ["Up", "Right", "Down", "Left"]
 SCHRITTE = [(-1, 0), (0, 1), (1, 0), (0, -1)]
-ORT = re.compile(r"^Zeile (\d+), Spalte (\d+), (?:offen: (.*)|nichts offen)$")
 EINGANG = re.compile(r"Eingang (oben|rechts|unten|links) in ")
+ZELLE = re.compile(r"; Zeile (\d+), Spalte (\d+)$")
+ZURUECK = re.compile(r"; zurück (oben|rechts|unten|links); ")
 
 
-def spieler(pid):
-    zustand = {"richtung": None, "ort": None, "schritte": 0, "weg": []}
+def seiten(angebot, zurueck):
+    """The headings a cell offers, from the first part of a text: its sides, or the way back
+    alone for "Sackgasse"."""
+    if angebot == "Sackgasse":
+        return [zurueck]
+    if angebot == "nichts offen":
+        return []
+    return [SEITEN.index(seite) for seite in angebot.split(", ")]
+
+
+def spieler(pid, mit_strg):
+    """Walks by the right-hand rule from what is said alone: one cell a key, or with Ctrl from
+    choice to choice. For each key it prints the words it had to hear before it could choose
+    it ({"braucht": ...}), then the key ({"taste": ..., "strg": ...})."""
+    zustand = {"richtung": None, "ort": None, "schritte": 0, "weg": [], "zellen": 0}
 
     def gehe_weiter(zeile, spalte):
         # The way without detours: a cell met again drops what was walked since.
@@ -179,46 +198,76 @@ def spieler(pid):
     def sage(eintrag):
         print(json.dumps(eintrag, ensure_ascii=False), flush=True)
 
+    def waehle(offen, braucht, erste=None):
+        # Right before straight on before left before back. Where the text says the choices in
+        # that order, the first side said (erste) is the one.
+        richtung = zustand["richtung"]
+        for wendung in (1, 0, 3, 2):
+            neu = (richtung + wendung) % 4
+            if neu in offen:
+                if erste is not None and neu != erste:
+                    return scheitere("the first side said is not the right-hand one: " + braucht)
+                zustand["richtung"] = neu
+                zustand["schritte"] += 1
+                sage({"braucht": braucht})
+                sage({"taste": TASTEN[neu], "strg": mit_strg})
+                return
+        scheitere("no open side in " + braucht)
+
     def melde(ereignis, quelle):
         gesagt = ansage(ereignis, quelle)
         if gesagt is None:
             return
         sage(gesagt)
         text = gesagt["ansage"]
-        if gesagt["art"] == "box" and "Prima" in text and zustand["ort"] is not None:
-            # The box greets the step to the exit, which the player made last.
-            dz, ds = SCHRITTE[zustand["richtung"]]
-            zeile, spalte = zustand["ort"][0] + dz, zustand["ort"][1] + ds
-            gehe_weiter(zeile, spalte)
-            sage({"angekommen": [zeile, spalte], "schritte": zustand["schritte"], "wegzellen": len(zustand["weg"])})
+        if gesagt["art"] == "box":
+            if "Prima" in text and zustand["richtung"] is not None:
+                sage({"braucht": text})
+                ankunft = {"angekommen": True, "schritte": zustand["schritte"]}
+                if mit_strg:
+                    ankunft["zellen"] = zustand["zellen"]
+                else:
+                    # The box greets the step to the exit, which the player made last.
+                    dz, ds = SCHRITTE[zustand["richtung"]]
+                    zeile, spalte = zustand["ort"][0] + dz, zustand["ort"][1] + ds
+                    gehe_weiter(zeile, spalte)
+                    ankunft.update({"angekommen": [zeile, spalte], "wegzellen": len(zustand["weg"])})
+                sage(ankunft)
             return
         eingang = EINGANG.search(text)
         if text.startswith("Irrgarten mit ") and eingang:
             # Coming in through the entrance, the player faces away from its side.
             zustand["richtung"] = (SEITEN.index(eingang.group(1)) + 2) % 4
+            sage({"braucht": text[:eingang.end()]})
             return
-        ort = ORT.match(text)
-        if not ort or zustand["richtung"] is None:
+        if zustand["richtung"] is None or text.startswith(("Weg ", "Abschnitt ")):
             return
-        zeile, spalte = int(ort.group(1)), int(ort.group(2))
-        offen = (ort.group(3) or "").split(", ")
-        innen = [SEITEN.index(seite) for seite in offen if seite in SEITEN]
-        if zustand["ort"] is not None:
-            dz, ds = SCHRITTE[zustand["richtung"]]
-            if (zeile, spalte) != (zustand["ort"][0] + dz, zustand["ort"][1] + ds):
-                return scheitere("the step %s from %s led to %s" % (TASTEN[zustand["richtung"]], zustand["ort"], text))
-        zustand["ort"] = (zeile, spalte)
-        gehe_weiter(zeile, spalte)
-        # Right before straight on before left before back.
-        richtung = zustand["richtung"]
-        for wendung in (1, 0, 3, 2):
-            neu = (richtung + wendung) % 4
-            if neu in innen:
-                zustand["richtung"] = neu
-                zustand["schritte"] += 1
-                sage({"taste": TASTEN[neu]})
-                return
-        scheitere("no open side in " + text)
+        teile = text.split("; ")
+        if teile[0] == "Wand":
+            return scheitere("walked into a wall: " + text)
+        zelle = ZELLE.search(text)
+        if zelle:
+            # Where the walk starts: the only text that gives the cell.
+            zustand["ort"] = (int(zelle.group(1)), int(zelle.group(2)))
+            zustand["weg"] = [zustand["ort"]]
+            return waehle(seiten(teile[0], None), teile[0])
+        if mit_strg:
+            zurueck = ZURUECK.search(text)
+            if not zurueck:
+                return scheitere("a stop without its way back: " + text)
+            zurueck_seite = SEITEN.index(zurueck.group(1))
+            zustand["richtung"] = (zurueck_seite + 2) % 4
+            zustand["zellen"] += int(text.rsplit("; ", 1)[1].split()[0])
+            if teile[0] == "Sackgasse":
+                # The way back: the player must hear which side it is.
+                return waehle([zurueck_seite], text[:zurueck.end() - 2])
+            # The choices come as a hand on the right wall meets them: the first is the key.
+            wahl = seiten(teile[0], None)
+            return waehle(wahl + [zurueck_seite], SEITEN[wahl[0]], wahl[0])
+        dz, ds = SCHRITTE[zustand["richtung"]]
+        zustand["ort"] = (zustand["ort"][0] + dz, zustand["ort"][1] + ds)
+        gehe_weiter(*zustand["ort"])
+        waehle(seiten(teile[0], (zustand["richtung"] + 2) % 4), teile[0])
 
     horche(pid, ANSAGEN, melde)
 
@@ -245,9 +294,11 @@ def main():
     elif art == "ansagen":
         ansagen(pid)
     elif art == "spieler":
-        spieler(pid)
+        spieler(pid, False)
+    elif art == "springer":
+        spieler(pid, True)
     else:
-        sys.exit("usage: %s werte PID | ereignisse PID EVENT... | ansagen PID | spieler PID" % sys.argv[0])
+        sys.exit("usage: %s werte PID | ereignisse PID EVENT... | ansagen PID | spieler PID | springer PID" % sys.argv[0])
     if gescheitert:
         sys.exit(1)
 

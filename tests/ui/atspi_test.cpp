@@ -6,7 +6,13 @@
 
 #include "support/invarianten.h"
 
+#include "core/wegrichtungen.h"
+#include "ui/ansagetexte.h"
+#include "ui/bildflaeche.h"
+#include "ui/stimme.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -140,6 +147,35 @@ protected:
         FensterTest::TearDown();
     }
 
+    // Presses the keys that the player (spieler, springer) names, at most `hoechstens`, until
+    // it has arrived; what it says then, and the words it needed for each key.
+    QJsonObject Spiele(int hoechstens, QStringList* gebraucht = nullptr)
+    {
+        for (int tasten = 0; tasten <= hoechstens;) {
+            const QByteArray zeile = horcher_->Zeile();
+            if (zeile.isEmpty())
+                return {};
+            const QJsonObject gesagt = QJsonDocument::fromJson(zeile).object();
+            if (gesagt.contains(QStringLiteral("angekommen")))
+                return gesagt;
+            if (gebraucht && gesagt.contains(QStringLiteral("braucht")))
+                *gebraucht << gesagt["braucht"].toString();
+            if (!gesagt.contains(QStringLiteral("taste")))
+                continue;
+            const QString namen[] = {QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Down"),
+                                     QStringLiteral("Left")};
+            const auto* gefunden = std::find(std::begin(namen), std::end(namen), gesagt["taste"].toString());
+            if (gefunden == std::end(namen)) {
+                ADD_FAILURE() << zeile.toStdString();
+                return {};
+            }
+            const Qt::Key pfeile[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
+            Taste(pfeile[gefunden - std::begin(namen)], gesagt["strg"].toBool() ? Qt::ControlModifier : Qt::NoModifier);
+            ++tasten;
+        }
+        return {};
+    }
+
     std::unique_ptr<Leser> horcher_;
 
 private:
@@ -251,14 +287,14 @@ TEST_F(AtSpi, ABurstOfKeysIsSaidByItsNewestCellsAndEndsOnTheLastInTime)
     SetzeIrrgarten(Schleife(), SchleifeZustand);
     Starte({QStringLiteral("ansagen")});
     Klicke(fenster->Menschsuche);
-    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Zeile 1, Spalte 1, offen: rechts, Eingang oben");
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "rechts; Eingang; Zeile 1, Spalte 1");
     QTest::qWait(500);
 
     // After the pause, at once.
     const double einzeln = Jetzt();
     Druecke(fenster.get(), Qt::Key_Right);
     const QJsonObject schritt = horcher_->Ansage();
-    EXPECT_EQ(schritt["ansage"].toString(), "Zeile 1, Spalte 2, offen: rechts, links");
+    EXPECT_EQ(schritt["ansage"].toString(), "rechts, links");
     EXPECT_EQ(schritt["art"], Ansageart);
     EXPECT_LT(schritt["zeit"].toDouble() - einzeln, 0.5);
     QTest::qWait(500);
@@ -278,24 +314,25 @@ TEST_F(AtSpi, ABurstOfKeysIsSaidByItsNewestCellsAndEndsOnTheLastInTime)
             gesagt.push_back(naechstes);
     }
     ASSERT_GE(gesagt.size(), 2u);
-    EXPECT_EQ(gesagt.back()["ansage"].toString(), "Zeile 1, Spalte 12, offen: unten, links");
+    EXPECT_EQ(gesagt.back()["ansage"].toString(), "unten, links");
     EXPECT_LE(gesagt.back()["zeit"].toDouble() - letzteTaste, 0.5) << "the last cell in time";
     EXPECT_LE(gesagt.size(), 1u + 4u) << "a burst of 0.3 s comes as its newest cells, not as ten";
-    int spalte = 2;
     for (std::size_t i = 1; i < gesagt.size(); ++i) {
         const QString text = gesagt[i]["ansage"].toString();
         EXPECT_GE(gesagt[i]["zeit"].toDouble() - gesagt[i - 1]["zeit"].toDouble(), 0.1) << text.toStdString();
-        // Cells of the way, each further than the one before: nothing stale, nothing twice.
-        const QRegularExpressionMatch ort = QRegularExpression(QStringLiteral("^Zeile 1, Spalte (\\d+),")).match(text);
-        ASSERT_TRUE(ort.hasMatch()) << text.toStdString();
-        EXPECT_GT(ort.captured(1).toInt(), spalte) << text.toStdString();
-        spalte = ort.captured(1).toInt();
+        // Cells of the corridor, and its end only last.
+        if (i + 1 < gesagt.size()) {
+            EXPECT_EQ(text, "rechts, links");
+        }
     }
 
-    // A wall says where the walker still stands.
+    // A wall says what the walker's cell still offers, and the where-am-I key where it is.
     QTest::qWait(500);
     Druecke(fenster.get(), Qt::Key_Right);
-    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Wand. Zeile 1, Spalte 12, offen: unten, links");
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Wand; unten, links");
+    QTest::qWait(500);
+    Druecke(fenster.get(), Qt::Key_W);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "unten, links; Zeile 1, Spalte 12");
 }
 
 // On the exit the box is what the reader hears: the exit's cell is said in it, not before it,
@@ -309,7 +346,7 @@ TEST_F(AtSpi, TheExitIsSaidByItsBoxAndNothingIsSaidOverIt)
     plattform.waehrendDerInformation = std::ref(box);
     Starte({QStringLiteral("ansagen")});
     Klicke(fenster->Menschsuche);
-    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "Zeile 1, Spalte 1, offen: rechts, Eingang oben");
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "rechts; Eingang; Zeile 1, Spalte 1");
     std::vector<QJsonObject> gesagt;
     const auto hoere = [&](double bis) {
         while (Jetzt() < bis) {
@@ -357,7 +394,7 @@ TEST_F(AtSpi, TheExitIsSaidByItsBoxAndNothingIsSaidOverIt)
             continue;
         }
         EXPECT_FALSE(box.Offen(g["zeit"].toDouble())) << "said over the box: " << text.toStdString();
-        EXPECT_FALSE(text.startsWith("Zeile 2, Spalte 1,")) << "the exit's cell is the box's";
+        EXPECT_FALSE(text.contains("Ausgang")) << "the exit's cell is the box's: " << text.toStdString();
         EXPECT_FALSE(text.startsWith("Länge")) << "said as the box took the focus: " << text.toStdString();
     }
     EXPECT_EQ(boxen, 2);
@@ -400,8 +437,7 @@ TEST_F(AtSpi, KeysTypedIntoTheFieldsAfterTheExitOpenNoBox)
 }
 
 // "Wegsuche" pressed by keyboard disables itself and hands the focus to the picture, whose
-// description a reader reads there, the route's directions with it; a second Space prints
-// nothing.
+// description a reader reads there, the route first; a second Space prints nothing.
 TEST_F(AtSpi, WegsucheByKeyboardHandsTheFocusToThePictureThatTellsTheRoute)
 {
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, Unten, 2, 3});
@@ -415,8 +451,8 @@ TEST_F(AtSpi, WegsucheByKeyboardHandsTheFocusToThePictureThatTellsTheRoute)
     EXPECT_EQ(fokus["name"], "Irrgarten");
     EXPECT_TRUE(fokus["fokus"].toBool());
     EXPECT_EQ(fokus["beschreibung"].toString(),
-              "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, "
-              "Spalte 3; mit dem Weg vom Eingang zum Ausgang, 3 Zellen lang: 1 unten, 1 rechts");
+              "Weg eingezeichnet, 3 Zellen lang; Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, "
+              "Spalte 2, Ausgang in Zeile 2, Spalte 3");
     Taste(Qt::Key_Space);
     QTest::qWait(200);
     EXPECT_TRUE(plattform.seiten.empty()) << "nothing printed";
@@ -474,28 +510,8 @@ TEST_F(AtSpi, APlayerWhoCannotSeeWalksATenByTenMazeByTheRightHandRule)
     EchteBox box;
     plattform.waehrendDerInformation = std::ref(box);
     Klicke(fenster->Menschsuche);
-    QJsonObject angekommen;
     // The right-hand rule walks each passage at most twice.
-    for (int schritt = 0; schritt <= 2 * 10 * 10 && angekommen.isEmpty(); ++schritt) {
-        const QJsonObject ort = horcher_->Ansage();
-        if (ort["art"] == "box") {
-            angekommen = QJsonDocument::fromJson(horcher_->Zeile()).object();
-            break;
-        }
-        ASSERT_TRUE(ort["ansage"].toString().startsWith(QStringLiteral("Zeile "))) << ort["ansage"].toString().toStdString();
-        const QJsonObject zug = QJsonDocument::fromJson(horcher_->Zeile()).object();
-        if (zug.contains(QStringLiteral("angekommen"))) {
-            angekommen = zug;
-            break;
-        }
-        const QString taste = zug["taste"].toString();
-        const Qt::Key tasten[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
-        const QString namen[] = {QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Down"),
-                                 QStringLiteral("Left")};
-        const auto* gefunden = std::find(std::begin(namen), std::end(namen), taste);
-        ASSERT_NE(gefunden, std::end(namen)) << QJsonDocument(zug).toJson().toStdString();
-        Taste(tasten[gefunden - std::begin(namen)]);
-    }
+    const QJsonObject angekommen = Spiele(2 * 10 * 10);
     ASSERT_FALSE(angekommen.isEmpty()) << "the player never heard the exit";
     EXPECT_EQ(angekommen["angekommen"].toArray(), (QJsonArray{z.AusgangZeile, z.AusgangSpalte}));
     EXPECT_EQ(angekommen["wegzellen"].toInt(), static_cast<int>(weg.size())) << "its way without detours is the route";
@@ -503,4 +519,120 @@ TEST_F(AtSpi, APlayerWhoCannotSeeWalksATenByTenMazeByTheRightHandRule)
     EXPECT_EQ(fenster->mensch.Spalte, z.AusgangSpalte);
     EXPECT_EQ(plattform.informationen, QStringList{QStringLiteral("Prima, du hast das Ziel erreicht!")});
     EXPECT_EQ(plattform.pieptoene, 0) << "the player never walked into a wall";
+}
+
+// Ctrl with an arrow walks three cells and says one text at its stop, what the junction offers
+// first; the where-am-I key then says where that is.
+TEST_F(AtSpi, CtrlWithAnArrowIsSaidOnceAtItsStop)
+{
+    SetzeIrrgarten(Gaenge, GaengeZustand);
+    Starte({QStringLiteral("ansagen")});
+    Klicke(fenster->Menschsuche);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "rechts; Eingang; Zeile 1, Spalte 1");
+    QTest::qWait(500);
+
+    const double taste = Jetzt();
+    Taste(Qt::Key_Right, Qt::ControlModifier);
+    // The key reaches the window once the accessibility bus has seen it.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster->mensch.Spalte == 3; }, 20000));
+    ASSERT_EQ(fenster->mensch.Zeile, 2);
+    std::vector<QJsonObject> gesagt;
+    while (Jetzt() < taste + 1.5) {
+        const QJsonObject naechstes = horcher_->Ansage(100);
+        if (!naechstes.isEmpty())
+            gesagt.push_back(naechstes);
+    }
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_EQ(gesagt[0]["ansage"].toString(), "links, unten, rechts; zurück oben; 3 Zellen");
+    EXPECT_LT(gesagt[0]["zeit"].toDouble() - taste, 0.5);
+
+    Taste(Qt::Key_W);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), "oben, rechts, unten, links; Zeile 2, Spalte 3");
+    EXPECT_EQ(plattform.pieptoene, 0);
+}
+
+// On a maze of many sections "Wegsuche" says its summary within a second of the key; the
+// picture, which takes the focus, begins with it too, and says the sections one at a time.
+TEST_F(AtSpi, WegsucheSaysItsSummaryFirstAndTheSectionsOnRequest)
+{
+    Klicke(fenster->Baue);
+    const Zustand& z = fenster->zustand;
+    const std::vector<std::size_t> richtungen = Wegrichtungen(fenster->feld, z);
+    const std::vector<Abschnitt> abschnitte = Abschnitte(richtungen);
+    ASSERT_GT(abschnitte.size(), Ansagetexte::KurzerWeg) << "a 30 by 50 maze has a long route";
+    Starte({QStringLiteral("ansagen")});
+    fenster->Wegsuche->setFocus(Qt::TabFocusReason);
+    const double taste = Jetzt();
+    Taste(Qt::Key_Space);
+    const QJsonObject summe = horcher_->Ansage();
+    EXPECT_EQ(summe["ansage"].toString(),
+              QStringLiteral("Weg eingezeichnet, %1 Zellen lang, %2 Abschnitte; die Pfeiltasten auf dem Bild sagen sie einzeln.")
+                  .arg(richtungen.size() + 1)
+                  .arg(abschnitte.size()));
+    EXPECT_LT(summe["zeit"].toDouble() - taste, 1.0);
+    ASSERT_EQ(QApplication::focusWidget(), fenster->Bild);
+    EXPECT_TRUE(fenster->Bild->accessibleDescription().startsWith(
+        QStringLiteral("Weg eingezeichnet, %1 Zellen lang; Irrgarten mit 30 Zeilen").arg(richtungen.size() + 1)))
+        << fenster->Bild->accessibleDescription().toStdString();
+
+    const char* const seiten[] = {"oben", "rechts", "unten", "links"};
+    const auto abschnitt = [&](std::size_t i) {
+        return QStringLiteral("Abschnitt %1 von %2: %3 %4")
+            .arg(i + 1)
+            .arg(abschnitte.size())
+            .arg(abschnitte[i].schritte)
+            .arg(QString::fromLatin1(seiten[abschnitte[i].richtung]));
+    };
+    // Right and Down go on, Left and Up back; the first key says the first.
+    const std::pair<Qt::Key, std::size_t> tasten[] = {
+        {Qt::Key_Right, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 0}};
+    for (const auto& [pfeil, i] : tasten) {
+        QTest::qWait(2 * static_cast<int>(Stimme::Abstand.count()));
+        Taste(pfeil);
+        EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), abschnitt(i));
+    }
+    EXPECT_FALSE(fenster->Gehmodus());
+}
+
+// A player who hears nothing but what the program says walks a maze from the entrance to the
+// exit by the right-hand rule with Ctrl and the arrows, from choice to choice. Its size, and a
+// file for the words that each key needed, may be given (QUIRLBAHN_SPIELER_GROESSE "30x50",
+// QUIRLBAHN_SPIELER_PROTOKOLL), as the measure of a walk by ear does (tests/ui/hoerzeit.sh).
+TEST_F(AtSpi, APlayerWhoCannotSeeWalksAMazeWithCtrlFromChoiceToChoice)
+{
+    const QStringList groesse = qEnvironmentVariable("QUIRLBAHN_SPIELER_GROESSE", QStringLiteral("10x10")).split(u'x');
+    ASSERT_EQ(groesse.size(), 2);
+    Starte({QStringLiteral("springer")});
+    // Each key from the keyboard reaches the window once the accessibility bus has seen it.
+    for (std::size_t i = 0; i < 2; ++i) {
+        SpinFeld* feld = i == 0 ? fenster->EditLaenge : fenster->EditBreite;
+        Tippe(feld, groesse[static_cast<qsizetype>(i)]);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return feld->text() == groesse[static_cast<qsizetype>(i)]; }, 20000));
+    }
+    Klicke(fenster->Baue);
+    const Zustand& z = fenster->zustand;
+    ASSERT_EQ(z.Laenge, groesse[0].toInt());
+    ASSERT_EQ(z.Breite, groesse[1].toInt());
+
+    EchteBox box;
+    plattform.waehrendDerInformation = std::ref(box);
+    Klicke(fenster->Menschsuche);
+    QStringList gebraucht;
+    // The right-hand rule passes each junction at most four times and each dead end once.
+    const QJsonObject angekommen = Spiele(4 * z.Laenge * z.Breite, &gebraucht);
+    ASSERT_FALSE(angekommen.isEmpty()) << "the player never heard the exit";
+    EXPECT_EQ(fenster->mensch.Zeile, z.AusgangZeile);
+    EXPECT_EQ(fenster->mensch.Spalte, z.AusgangSpalte);
+    EXPECT_EQ(plattform.informationen, QStringList{QStringLiteral("Prima, du hast das Ziel erreicht!")});
+    EXPECT_EQ(plattform.pieptoene, 0) << "the player never walked into a wall";
+    EXPECT_GT(angekommen["zellen"].toInt(), 0);
+    EXPECT_LT(angekommen["schritte"].toInt(), angekommen["zellen"].toInt()) << "fewer keys than cells";
+
+    const QString protokoll = qEnvironmentVariable("QUIRLBAHN_SPIELER_PROTOKOLL");
+    if (!protokoll.isEmpty()) {
+        QFile datei(protokoll);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+        datei.write((gebraucht.join(u'\n') + u'\n').toUtf8());
+        std::printf("Tasten %d, Zellen %d\n", angekommen["schritte"].toInt(), angekommen["zellen"].toInt());
+    }
 }

@@ -19,6 +19,13 @@
 #include <cstdlib>
 #include <cstring>
 
+const std::vector<std::vector<int>> Gaenge = {
+    {Oben | Rechts, Links | Rechts, Links | Unten, Unten},
+    {Unten, Rechts | Unten, Oben | Rechts | Unten | Links, Oben | Links},
+    {Oben | Rechts, Oben | Links, Oben | Rechts, Links | Unten},
+};
+const Zustand GaengeZustand{3, 4, 9, 1, 1, Unten, 3, 4};
+
 void FensterTest::SetUp()
 {
     fenster = std::make_unique<TIrrgarten>(plattform);

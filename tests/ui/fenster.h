@@ -14,6 +14,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+// Three rows by four columns, entrance at the top of (1, 1), exit at the bottom of (3, 4): a
+// corridor with a bend from the entrance to the junction (2, 3), a winding corridor from there
+// to the dead end (2, 1), a short one round a bend to the dead end (1, 4), and one with a bend
+// to the exit.
+extern const std::vector<std::vector<int>> Gaenge;
+extern const Zustand GaengeZustand;
 
 // How many pixels of the picture are the route's red.
 int RotePixel(const Raster& raster);

@@ -4,7 +4,13 @@
 
 #include "support/invarianten.h"
 
+#include "core/geometrie.h"
+#include "ui/bildflaeche.h"
+#include "ui/stimme.h"
+
 #include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -244,4 +250,129 @@ TEST_F(AmAusgang, ActivationKeysGoToAFocusedButtonButNotToAField)
     EXPECT_EQ(plattform.informationen.size(), 1);
     EXPECT_EQ(fenster->mensch.Zeile, 1);
     EXPECT_EQ(fenster->mensch.Spalte, 2);
+}
+
+namespace {
+
+
+// Counts the picture's paint events and the area they cover.
+class Malzaehler : public QObject {
+public:
+    explicit Malzaehler(QWidget* bild) { bild->installEventFilter(this); }
+    int anzahl = 0;
+    QRegion flaeche;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint) {
+            ++anzahl;
+            flaeche += static_cast<QPaintEvent*>(ereignis)->region();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Ctrl with an arrow walks on as long as the way offers no choice, round its bends, and stops on
+// a junction, a dead end, the entrance or the exit, the mark on the stop and no trail behind it.
+TEST_F(FensterTest, CtrlWithAnArrowWalksToTheNextChoice)
+{
+    SetzeIrrgarten(Gaenge, GaengeZustand);
+    Klicke(fenster->Menschsuche);
+    struct Halt {
+        Qt::Key taste;
+        std::int32_t zeile, spalte;
+        int pieptoene, informationen;
+    };
+    const Halt halte[] = {
+        {Qt::Key_Right, 2, 3, 0, 0}, // straight on and round the bend to the junction
+        {Qt::Key_Left, 2, 1, 0, 0},  // a corridor of three bends to its dead end
+        {Qt::Key_Left, 2, 1, 1, 0},  // a wall at once: the beep, no step
+        {Qt::Key_Down, 2, 3, 1, 0},  // back the whole corridor to the junction
+        {Qt::Key_Right, 1, 4, 1, 0}, // round a bend into the other dead end
+        {Qt::Key_Down, 2, 3, 1, 0},
+        {Qt::Key_Down, 3, 4, 1, 1},  // to the exit: the box
+        {Qt::Key_Down, 3, 4, 2, 2},  // the exit's opening is no way: the beep, and the box again
+        {Qt::Key_Left, 2, 3, 2, 2},
+        {Qt::Key_Up, 1, 1, 2, 2},    // back to the entrance, where it stops
+    };
+    Mensch vorher = fenster->mensch;
+    for (const Halt& h : halte) {
+        Taste(h.taste, Qt::ControlModifier);
+        const Mensch& m = fenster->mensch;
+        EXPECT_EQ(m.Zeile, h.zeile) << QKeySequence(h.taste).toString().toStdString();
+        EXPECT_EQ(m.Spalte, h.spalte) << QKeySequence(h.taste).toString().toStdString();
+        const Punkt mitte = Mittelpunkt(h.zeile, h.spalte, 9);
+        EXPECT_EQ(m.X, mitte.x);
+        EXPECT_EQ(m.Y, mitte.y);
+        EXPECT_EQ(Pixel(m.X, m.Y), Farben::Schwarz);
+        if (vorher.X != m.X || vorher.Y != m.Y) {
+            EXPECT_EQ(Pixel(vorher.X, vorher.Y), Farben::Weiss) << "the walker leaves no trail";
+        }
+        EXPECT_EQ(plattform.pieptoene, h.pieptoene);
+        EXPECT_EQ(plattform.informationen.size(), h.informationen);
+        vorher = m;
+    }
+    // One black pixel on the picture: the mark.
+    int schwarz = 0;
+    for (std::int32_t y = 0; y < Raster::StandardHoehe; ++y)
+        for (std::int32_t x = 0; x < Raster::StandardBreite; ++x)
+            schwarz += Pixel(x, y) == Farben::Schwarz ? 1 : 0;
+    EXPECT_EQ(schwarz, 1);
+    EXPECT_EQ(plattform.informationen.value(0), "Prima, du hast das Ziel erreicht!");
+}
+
+// An arrow alone, with Shift and with Alt, moves one cell, also along a corridor.
+TEST_F(FensterTest, AnArrowAloneOrWithShiftStillMovesOneCell)
+{
+    SetzeIrrgarten(Gaenge, GaengeZustand);
+    Klicke(fenster->Menschsuche);
+    Taste(Qt::Key_Right);
+    EXPECT_EQ(fenster->mensch.Spalte, 2);
+    Taste(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(fenster->mensch.Spalte, 3);
+    Taste(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(fenster->mensch.Zeile, 2);
+    EXPECT_EQ(fenster->mensch.Spalte, 3);
+    EXPECT_EQ(plattform.pieptoene, 0);
+}
+
+// The where-am-I key says and changes nothing on the screen; it moves nothing.
+TEST_F(FensterTest, TheWhereAmIKeyMovesNothing)
+{
+    SetzeIrrgarten(Gaenge, GaengeZustand);
+    Klicke(fenster->Menschsuche);
+    Taste(Qt::Key_Right, Qt::ControlModifier);
+    fenster->EditLaenge->setFocus();
+    Taste(Qt::Key_W);
+    EXPECT_EQ(fenster->mensch.Zeile, 2);
+    EXPECT_EQ(fenster->mensch.Spalte, 3);
+    EXPECT_EQ(fenster->EditLaenge->text(), "30") << "the key is the walk's, not the field's";
+    EXPECT_EQ(plattform.pieptoene, 0) << "the field refuses no letter";
+    Klicke(fenster->Baue);
+    Taste(Qt::Key_W);
+    EXPECT_EQ(plattform.pieptoene, 0) << "outside walk mode the key is the focused button's";
+}
+
+// A refused step changes no pixel, so nothing is repainted; a step repaints the two cells.
+TEST_F(FensterTest, ARefusedStepRepaintsNothingAndAStepOnlyWhatChanged)
+{
+    SetzeIrrgarten(Gaenge, GaengeZustand);
+    Klicke(fenster->Menschsuche);
+    QTest::qWait(50);
+    Malzaehler maler(fenster->Bild);
+    for (const Qt::KeyboardModifiers modifikatoren : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        Taste(Qt::Key_Left, modifikatoren);
+        QTest::qWait(2 * static_cast<int>(Stimme::Abstand.count()));
+    }
+    EXPECT_EQ(plattform.pieptoene, 2);
+    EXPECT_EQ(maler.anzahl, 0) << "a refused step";
+
+    Taste(Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return maler.anzahl > 0; }, 2000));
+    // The boxes of (1, 1) and (1, 2), with a pixel's margin for a fractional scale.
+    const QRect zellen = QRect(QPoint(15, 15), QPoint(15 + 2 * 9, 15 + 9)).adjusted(-2, -2, 2, 2);
+    EXPECT_TRUE(QRegion(zellen).contains(maler.flaeche.boundingRect())) << "repainted more than the step changed";
 }

@@ -46,8 +46,9 @@ TEST_F(FensterTest, ThePicturesDescriptionSaysWhatItShowsAfterEachCommand)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     const QString irrgarten = QStringLiteral(
         "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, Spalte 3");
-    // The route told as its directions, which a reader reads at its pace.
-    const QString weg = QStringLiteral("; mit dem Weg vom Eingang zum Ausgang, 3 Zellen lang: 1 unten, 1 rechts");
+    // The route first, as a reader reads the picture from its beginning; its directions are
+    // said one section at a time.
+    const QString weg = QStringLiteral("Weg eingezeichnet, 3 Zellen lang; ");
     struct Schritt {
         std::function<void()> befehl;
         QString danach;
@@ -55,8 +56,8 @@ TEST_F(FensterTest, ThePicturesDescriptionSaysWhatItShowsAfterEachCommand)
     const Schritt schritte[] = {
         {[&] { Klicke(fenster->Menschsuche); }, irrgarten + "; Wanderer in Zeile 1, Spalte 2"},
         {[&] { Taste(Qt::Key_Left); }, irrgarten + "; Wanderer in Zeile 1, Spalte 1"},
-        {[&] { Klicke(fenster->Wegsuche); }, irrgarten + weg + "; Wanderer in Zeile 1, Spalte 1"},
-        {[&] { Klicke(fenster->Drucken); }, irrgarten + weg + "; Wanderer in Zeile 1, Spalte 1"},
+        {[&] { Klicke(fenster->Wegsuche); }, weg + irrgarten + "; Wanderer in Zeile 1, Spalte 1"},
+        {[&] { Klicke(fenster->Drucken); }, weg + irrgarten + "; Wanderer in Zeile 1, Spalte 1"},
         {[&] { Klicke(fenster->Menschsuche); }, irrgarten + "; Wanderer in Zeile 1, Spalte 2"},
     };
     for (const Schritt& s : schritte) {

@@ -44,4 +44,4 @@ fi
 echo
 echo "At a screen scale of 1.5:"
 QT_SCALE_FACTOR=1.5 "$build_dir/bench/quirlbahn_bench" \
-    --benchmark_filter='/Schirm:|^BodenSchirm/|^BodenBaue/157/213$|^BodenZeichne/157/213/3$' "$@"
+    --benchmark_filter='/Schirm:|^BodenSchirm/|^BodenKette/157/213$|^BodenZeichne/157/213/3$' "$@"

@@ -81,12 +81,14 @@ void BodenZeichne(benchmark::State& state)
         for (std::int32_t r = 1; r <= laenge; ++r) {
             if (feld.feld(r, 1) < Links)
                 senkrecht(ort(0), ort(r - 1));
+            // Both walls run from the cell's bottom-right corner, which they include, to the
+            // next corner, which they leave out.
             for (std::int32_t c = 1; c <= breite; ++c) {
                 const std::uint8_t v = feld.feld(r, c);
                 if (v < 16 && (v & Rechts) == 0)
-                    senkrecht(ort(c), ort(r - 1));
+                    senkrecht(ort(c), ort(r - 1) + 1);
                 if (v < 16 && (v & Unten) == 0)
-                    waagerecht(ort(c - 1), ort(r));
+                    waagerecht(ort(c - 1) + 1, ort(r));
             }
         }
         benchmark::DoNotOptimize(bild.constBits());

@@ -21,9 +21,7 @@ QRgb Rgb(Farbe farbe) { return qRgb(farbe.rot, farbe.gruen, farbe.blau); }
 
 // A line along one axis of the pixels, breite x hoehe, clipped, its end point left out: a
 // rightward line covers x1..x2-1, a leftward one x2+1..x1, and so down and up. False, with
-// nothing drawn, for a line along neither axis. Both axes are one loop of writes a step apart,
-// chosen between by masks: a maze's walls turn as good as randomly, and a mispredicted branch
-// costs more than a wall's pixels.
+// nothing drawn, for a line along neither axis.
 inline bool Achsenstrich(QRgb* pixel, std::int32_t breite, std::int32_t hoehe, Linienstrecke s, QRgb farbe)
 {
     if (s.y1 == s.y2) {
@@ -102,9 +100,27 @@ void Raster::Linien(std::span<const Linienstrecke> strecken)
     const std::int32_t breite = breite_;
     const std::int32_t hoehe = hoehe_;
     const QRgb farbe = Rgb(stift_);
+    const auto schritt = static_cast<std::size_t>(breite);
+    // A line along an axis with both ends inside, as all of a maze's walls are, is written
+    // without the clipping's wider arithmetic: for thousands of short walls it costs more than
+    // their pixels. Every other line as Linie draws it.
     for (const Linienstrecke& s : strecken) {
-        if (!Achsenstrich(pixel, breite, hoehe, s, farbe))
+        if (s.y1 == s.y2 && s.y1 >= 0 && s.y1 < hoehe && std::min(s.x1, s.x2) >= 0 && std::max(s.x1, s.x2) < breite) {
+            const std::int32_t von = s.x1 <= s.x2 ? s.x1 : s.x2 + 1;
+            const std::int32_t bis = s.x1 <= s.x2 ? s.x2 : s.x1 + 1;
+            QRgb* q = pixel + static_cast<std::size_t>(s.y1) * schritt;
+            for (std::int32_t i = von; i < bis; ++i)
+                q[i] = farbe;
+        } else if (s.x1 == s.x2 && s.x1 >= 0 && s.x1 < breite && std::min(s.y1, s.y2) >= 0
+                   && std::max(s.y1, s.y2) < hoehe) {
+            const std::int32_t von = s.y1 <= s.y2 ? s.y1 : s.y2 + 1;
+            const std::int32_t bis = s.y1 <= s.y2 ? s.y2 : s.y1 + 1;
+            QRgb* q = pixel + static_cast<std::size_t>(von) * schritt + static_cast<std::size_t>(s.x1);
+            for (std::int32_t i = von; i < bis; ++i, q += schritt)
+                *q = farbe;
+        } else if (!Achsenstrich(pixel, breite, hoehe, s, farbe)) {
             Schraeg(s.x1, s.y1, s.x2, s.y2, farbe);
+        }
     }
 }
 

@@ -50,7 +50,7 @@ QT_SCALE_FACTOR=1.5 "$build_dir/bench/quirlbahn_bench" \
 # The start-up against a plain form of the same controls, on an X server of its own.
 echo
 if command -v Xvfb >/dev/null 2>&1; then
-    "$hier/../bench/start.sh" "$build_dir"
+    "$hier/../bench/start.sh" "$build_dir" || echo "The start-up could not be measured here." >&2
 else
     echo "No Xvfb; the start-up is not measured." >&2
 fi

@@ -20,7 +20,7 @@ configure_and_build = cmake --preset $(1) --log-level=WARNING && cmake --build -
 SOAK_SECONDS ?= 300
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-build test-debian13 test-debian12 test-debian-testing bench soak fuzz fuzz-build deb autopkgtest \
+.PHONY: run test test-build bench-debian13 test-debian13 test-debian12 test-debian-testing bench soak fuzz fuzz-build deb autopkgtest \
 	autopkgtest-debian13 autopkgtest-debian12 autopkgtest-debian-testing clean
 
 run:
@@ -56,10 +56,15 @@ fuzz-build:
 fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
+# BENCH_CPUS (taskset's list, e.g. 2,3) pins the run; BENCH_ARGS go to the benchmark program.
+# CXX=clang++ in a fresh tree builds the benchmarks with clang. make bench-debian13 runs them
+# in a fresh root of Debian 13 (bench/debian13.sh).
 bench:
 	@scripts/install-deps.sh bench
 	@$(call configure_and_build,bench)
-	@scripts/run-bench.sh $(BENCH_BUILD)
+	@$(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS)) scripts/run-bench.sh $(BENCH_BUILD) $(BENCH_ARGS)
+bench-debian13:
+	@bench/debian13.sh
 
 # dpkg-buildpackage (3.0 (quilt)) of the upstream tarball that scripts/build-deb.sh makes with
 # git archive, with debian/ beside it: the source package and build/quirlbahn_*.deb in build/,

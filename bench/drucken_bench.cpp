@@ -143,7 +143,7 @@ BENCHMARK(Drucken)->Unit(benchmark::kMillisecond)->Iterations(20)->ComputeStatis
 BENCHMARK(BodenPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(DruckenBeiStau)->Unit(benchmark::kMillisecond)->Iterations(3)->ComputeStatistics("max", Maximum);
 
-[[maybe_unused]] static const bool paar = MissGegen("Drucken/iterations:20", "BodenPdf", 3);
+[[maybe_unused]] static const bool paar = MissGegen("Drucken/iterations:20", "BodenPdf", 2);
 [[maybe_unused]] static const bool luecke = MissHoechstens("Drucken/iterations:20", "longest_event_gap_ms", 50, "ms");
 [[maybe_unused]] static const bool stau =
     MissHoechstens("DruckenBeiStau/iterations:3", "longest_event_gap_ms", 50, "ms");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The generator against its floors: the same number of draws from the same random source,
-// plus clearing the rectangle; once as independent draws, once chained as the walk's are.
+// The generator against its floor: the same number of draws from the same random source, chained
+// as the walk's are, plus clearing the rectangle.
 #include "verhaeltnis.h"
 
 #include "core/generator.h"
@@ -48,19 +48,10 @@ void Boden(benchmark::State& state, Ziehen ziehen)
     }
 }
 
-void BodenBaue(benchmark::State& state)
-{
-    Boden(state, [](Zufall& quelle, std::int32_t zuege) {
-        int summe = 0;
-        for (std::int32_t k = 0; k < zuege; ++k)
-            summe += quelle.Zahl(3);
-        return summe;
-    });
-}
-
-// The walk cannot draw ahead: each bound is the candidate count of the cell that the draw before
-// it chose. Independent draws overlap, one engine refill serves many of them (and newer
-// compilers vectorise it), so this floor keeps the walk's chain and nothing else: each draw's
+// The floor: the walk cannot draw ahead, since each bound is the candidate count of the cell that
+// the draw before it chose. Independent draws would overlap, one engine refill serving many of
+// them (and newer compilers vectorise them, halving such a floor where the walk gains nothing),
+// so this floor keeps the walk's chain and nothing else: each draw's
 // bound is read from a table of counts at the place the draw before it stepped to, a torus of
 // the maze's width, with a step table as the walk's.
 void BodenKette(benchmark::State& state)
@@ -89,7 +80,6 @@ void Groessen(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(Baue)->Apply(Groessen);
-BENCHMARK(BodenBaue)->Apply(Groessen);
 BENCHMARK(BodenKette)->Apply(Groessen);
 
 // Against the chained floor: what the walk does beside its chain of draws (marking the cells it
@@ -97,7 +87,6 @@ BENCHMARK(BodenKette)->Apply(Groessen);
 // again as the chain.
 [[maybe_unused]] static const bool paare = [] {
     for (const char* groesse : {"30/50", "52/71", "157/213", "200/250"}) {
-        MissGegen(std::string("Baue/") + groesse, std::string("BodenBaue/") + groesse, 3);
         MissGegen(std::string("Baue/") + groesse, std::string("BodenKette/") + groesse, 2);
     }
     return true;

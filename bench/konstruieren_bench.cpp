@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Konstruiere" end to end in the window (fill, generate, draw, repaint request) against the sum
-// of the generator's and the drawing's floors; on a screen that scales by a fraction with the
+// of the generator's and the drawing's floors (the walk's chained draws, and the walls' pixels); on a screen that scales by a fraction with the
 // rendering at the screen's resolution, against the floor of that as well. And the repaint of
 // the whole picture, which only copies what was rendered before.
 #include "massstab.h"
@@ -100,9 +100,9 @@ void Neuzeichnen(benchmark::State& state)
         });
     if (Bruchfaktor())
         MissGegen(MitMassstab("Konstruiere"),
-                  std::vector<std::string>{"BodenBaue/157/213", "BodenZeichne/157/213/3", "BodenSchirm/157/213/3"}, 3);
+                  std::vector<std::string>{"BodenKette/157/213", "BodenZeichne/157/213/3", "BodenSchirm/157/213/3"}, 2);
     else
-        MissGegen("Konstruiere", std::vector<std::string>{"BodenBaue/157/213", "BodenZeichne/157/213/3"}, 3);
+        MissGegen("Konstruiere", std::vector<std::string>{"BodenKette/157/213", "BodenZeichne/157/213/3"}, 2);
     MissHoechstens(MitMassstab("Neuzeichnen"), "repaint_ms", 4, "ms");
     return true;
 }();

@@ -86,5 +86,5 @@ void Faelle(benchmark::internal::Benchmark* b)
 BENCHMARK(Suche)->Apply(Faelle);
 BENCHMARK(BodenSuche)->Apply(Faelle);
 
-[[maybe_unused]] static const bool paare = MissGegen("Suche/157/213/3", "BodenSuche/157/213/3", 3)
-                                           && MissGegen("Suche/200/250/3", "BodenSuche/200/250/3", 3);
+[[maybe_unused]] static const bool paare = MissGegen("Suche/157/213/3", "BodenSuche/157/213/3", 2)
+                                           && MissGegen("Suche/200/250/3", "BodenSuche/200/250/3", 2);

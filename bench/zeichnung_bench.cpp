@@ -6,6 +6,7 @@
 #include "verhaeltnis.h"
 
 #include "core/generator.h"
+#include "core/geometrie.h"
 #include "drawing/raster.h"
 #include "drawing/zeichnung.h"
 
@@ -49,30 +50,45 @@ void Zeichne(benchmark::State& state)
     }
 }
 
+// The floor reads the grid as the drawing must, and chooses each cell's walls, but writes their
+// pixels straight into the scan lines: no line calls, no clipping, no checked arithmetic.
 void BodenZeichne(benchmark::State& state)
 {
     const auto laenge = static_cast<std::int32_t>(state.range(0));
     const auto breite = static_cast<std::int32_t>(state.range(1));
     const auto gang = static_cast<std::int32_t>(state.range(2));
-    Sammelnde sammler;
-    ZeichneIrrgarten(sammler, Messirrgarten(laenge, breite, gang).feld, laenge, breite, gang);
+    const Feld feld = Messirrgarten(laenge, breite, gang).feld;
     QImage bild(Raster::StandardBreite, Raster::StandardHoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
     const QRgb gruen = qRgb(0, 128, 0);
     const auto schritt = static_cast<std::size_t>(bild.bytesPerLine()) / sizeof(QRgb);
+    const auto ort = [gang](std::int32_t k) { return static_cast<std::size_t>(k * gang + Rand); };
     for (auto _ : state) {
         auto* pixel = reinterpret_cast<QRgb*>(bild.bits());
-        for (const Strecke& s : sammler.strecken) {
-            if (s.y1 == s.y2) {
-                const std::int32_t von = s.x1 < s.x2 ? s.x1 : s.x2 + 1;
-                QRgb* p = pixel + static_cast<std::size_t>(s.y1) * schritt + static_cast<std::size_t>(von);
-                for (std::int32_t i = 0; i < gang; ++i)
-                    p[i] = gruen;
-            } else {
-                const std::int32_t von = s.y1 < s.y2 ? s.y1 : s.y2 + 1;
-                QRgb* p = pixel + static_cast<std::size_t>(von) * schritt + static_cast<std::size_t>(s.x1);
-                for (std::int32_t i = 0; i < gang; ++i, p += schritt)
-                    *p = gruen;
+        const auto waagerecht = [&](std::size_t x, std::size_t y) {
+            QRgb* p = pixel + y * schritt + x;
+            for (std::int32_t i = 0; i < gang; ++i)
+                p[i] = gruen;
+        };
+        const auto senkrecht = [&](std::size_t x, std::size_t y) {
+            QRgb* p = pixel + y * schritt + x;
+            for (std::int32_t i = 0; i < gang; ++i, p += schritt)
+                *p = gruen;
+        };
+        for (std::int32_t c = 1; c <= breite; ++c)
+            if ((feld.feld(1, c) & Oben) == 0)
+                waagerecht(ort(c - 1), ort(0));
+        for (std::int32_t r = 1; r <= laenge; ++r) {
+            if (feld.feld(r, 1) < Links)
+                senkrecht(ort(0), ort(r - 1));
+            // Both walls run from the cell's bottom-right corner, which they include, to the
+            // next corner, which they leave out.
+            for (std::int32_t c = 1; c <= breite; ++c) {
+                const std::uint8_t v = feld.feld(r, c);
+                if (v < 16 && (v & Rechts) == 0)
+                    senkrecht(ort(c), ort(r - 1) + 1);
+                if (v < 16 && (v & Unten) == 0)
+                    waagerecht(ort(c - 1) + 1, ort(r));
             }
         }
         benchmark::DoNotOptimize(bild.constBits());
@@ -138,5 +154,5 @@ BENCHMARK(BodenZeichne)->Apply(Faelle);
     return true;
 }();
 
-[[maybe_unused]] static const bool paare = MissGegen("Zeichne/157/213/3", "BodenZeichne/157/213/3", 3)
-                                           && MissGegen("Zeichne/52/71/9", "BodenZeichne/52/71/9", 3);
+[[maybe_unused]] static const bool paare = MissGegen("Zeichne/157/213/3", "BodenZeichne/157/213/3", 2)
+                                           && MissGegen("Zeichne/52/71/9", "BodenZeichne/52/71/9", 2);

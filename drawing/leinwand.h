@@ -4,7 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+// A line from (x1, y1) to (x2, y2), as Linie draws it.
+struct Linienstrecke {
+    std::int32_t x1 = 0;
+    std::int32_t y1 = 0;
+    std::int32_t x2 = 0;
+    std::int32_t y2 = 0;
+};
 
 struct Farbe {
     std::uint8_t rot = 0;
@@ -30,6 +39,13 @@ public:
     virtual void StiftFarbe(Farbe farbe) = 0;
     // Paints (x1, y1) and every pixel up to, not including, (x2, y2), in the pen colour.
     virtual void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // The lines one after another, as many Linie calls would draw them: a maze's walls come in
+    // thousands, and a picture that writes its pixels itself draws them without a call each.
+    virtual void Linien(std::span<const Linienstrecke> strecken)
+    {
+        for (const Linienstrecke& s : strecken)
+            Linie(s.x1, s.y1, s.x2, s.y2);
+    }
 
     virtual void PinselFarbe(Farbe farbe) = 0;
     // Fills x from links up to rechts and y from oben up to unten, both ends excluded.

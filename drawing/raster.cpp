@@ -19,6 +19,33 @@ __extension__ using Breit = __int128;
 
 QRgb Rgb(Farbe farbe) { return qRgb(farbe.rot, farbe.gruen, farbe.blau); }
 
+// A line along one axis of the pixels, breite x hoehe, clipped, its end point left out: a
+// rightward line covers x1..x2-1, a leftward one x2+1..x1, and so down and up. False, with
+// nothing drawn, for a line along neither axis.
+inline bool Achsenstrich(QRgb* pixel, std::int32_t breite, std::int32_t hoehe, Linienstrecke s, QRgb farbe)
+{
+    if (s.y1 == s.y2) {
+        if (s.y1 < 0 || s.y1 >= hoehe)
+            return true;
+        const std::int64_t von = std::max<std::int64_t>(s.x1 <= s.x2 ? s.x1 : std::int64_t{s.x2} + 1, 0);
+        const std::int64_t bis = std::min<std::int64_t>(s.x1 <= s.x2 ? s.x2 : std::int64_t{s.x1} + 1, breite);
+        QRgb* p = pixel + std::int64_t{s.y1} * breite;
+        for (std::int64_t i = von; i < bis; ++i)
+            p[i] = farbe;
+        return true;
+    }
+    if (s.x1 != s.x2)
+        return false;
+    if (s.x1 < 0 || s.x1 >= breite)
+        return true;
+    const std::int64_t von = std::max<std::int64_t>(s.y1 <= s.y2 ? s.y1 : std::int64_t{s.y2} + 1, 0);
+    const std::int64_t bis = std::min<std::int64_t>(s.y1 <= s.y2 ? s.y2 : std::int64_t{s.y1} + 1, hoehe);
+    QRgb* p = pixel + s.x1;
+    for (std::int64_t i = von; i < bis; ++i)
+        p[i * breite] = farbe;
+    return true;
+}
+
 } // namespace
 
 Raster::Raster(std::int32_t breite, std::int32_t hoehe)
@@ -54,32 +81,46 @@ void Raster::Waagerecht(std::int64_t y, std::int64_t von, std::int64_t bis, QRgb
     std::fill(&An(von, y), &An(von, y) + (bis - von), farbe);
 }
 
-void Raster::Senkrecht(std::int64_t x, std::int64_t von, std::int64_t bis, QRgb farbe)
+inline void Raster::Strich(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QRgb farbe)
 {
-    if (x < 0 || x >= breite_)
-        return;
-    von = std::max<std::int64_t>(von, 0);
-    bis = std::min<std::int64_t>(bis, hoehe_);
-    for (std::int64_t y = von; y < bis; ++y)
-        An(x, y) = farbe;
+    if (!Achsenstrich(pixel_.data(), breite_, hoehe_, {x1, y1, x2, y2}, farbe))
+        Schraeg(x1, y1, x2, y2, farbe);
 }
 
 void Raster::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
+    Strich(x1, y1, x2, y2, Rgb(stift_));
+}
+
+void Raster::Linien(std::span<const Linienstrecke> strecken)
+{
+    // Held apart from the members: the pixel writes could change them as far as the compiler
+    // knows, which would have them loaded anew for every line.
+    QRgb* const pixel = pixel_.data();
+    const std::int32_t breite = breite_;
+    const std::int32_t hoehe = hoehe_;
     const QRgb farbe = Rgb(stift_);
-    // The end point is left out: a rightward line covers x1..x2-1, a leftward one x2+1..x1.
-    if (y1 == y2) {
-        if (x1 <= x2)
-            Waagerecht(y1, x1, x2, farbe);
-        else
-            Waagerecht(y1, std::int64_t{x2} + 1, std::int64_t{x1} + 1, farbe);
-    } else if (x1 == x2) {
-        if (y1 <= y2)
-            Senkrecht(x1, y1, y2, farbe);
-        else
-            Senkrecht(x1, std::int64_t{y2} + 1, std::int64_t{y1} + 1, farbe);
-    } else {
-        Schraeg(x1, y1, x2, y2, farbe);
+    const auto schritt = static_cast<std::size_t>(breite);
+    // A line along an axis with both ends inside, as all of a maze's walls are, is written
+    // without the clipping's wider arithmetic: for thousands of short walls it costs more than
+    // their pixels. Every other line as Linie draws it.
+    for (const Linienstrecke& s : strecken) {
+        if (s.y1 == s.y2 && s.y1 >= 0 && s.y1 < hoehe && std::min(s.x1, s.x2) >= 0 && std::max(s.x1, s.x2) < breite) {
+            const std::int32_t von = s.x1 <= s.x2 ? s.x1 : s.x2 + 1;
+            const std::int32_t bis = s.x1 <= s.x2 ? s.x2 : s.x1 + 1;
+            QRgb* q = pixel + static_cast<std::size_t>(s.y1) * schritt;
+            for (std::int32_t i = von; i < bis; ++i)
+                q[i] = farbe;
+        } else if (s.x1 == s.x2 && s.x1 >= 0 && s.x1 < breite && std::min(s.y1, s.y2) >= 0
+                   && std::max(s.y1, s.y2) < hoehe) {
+            const std::int32_t von = s.y1 <= s.y2 ? s.y1 : s.y2 + 1;
+            const std::int32_t bis = s.y1 <= s.y2 ? s.y2 : s.y1 + 1;
+            QRgb* q = pixel + static_cast<std::size_t>(von) * schritt + static_cast<std::size_t>(s.x1);
+            for (std::int32_t i = von; i < bis; ++i, q += schritt)
+                *q = farbe;
+        } else if (!Achsenstrich(pixel, breite, hoehe, s, farbe)) {
+            Schraeg(s.x1, s.y1, s.x2, s.y2, farbe);
+        }
     }
 }
 

@@ -31,6 +31,7 @@ public:
     std::int32_t Hoehe() const override { return hoehe_; }
     void StiftFarbe(Farbe farbe) override { stift_ = farbe; }
     void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void Linien(std::span<const Linienstrecke> strecken) override;
     void PinselFarbe(Farbe farbe) override { pinsel_ = farbe; }
     Farbe Pinsel() const { return pinsel_; }
     void FuelleRechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts,
@@ -39,8 +40,8 @@ public:
     void SchreibeText(std::int32_t x, std::int32_t y, std::string_view text) override;
 
 private:
+    void Strich(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QRgb farbe);
     void Waagerecht(std::int64_t y, std::int64_t von, std::int64_t bis, QRgb farbe);
-    void Senkrecht(std::int64_t x, std::int64_t von, std::int64_t bis, QRgb farbe);
     void Schraeg(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QRgb farbe);
     std::size_t Index(std::int64_t x, std::int64_t y) const
     {

@@ -190,9 +190,21 @@ template <bool Schmal> void Schirmbild::Zellen(const QRect& bereich, std::bool_c
 void Schirmbild::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     raster_.Linie(x1, y1, x2, y2);
-    // At most the box of both ends: the raster leaves the second one out.
-    Geaendert(std::min(x1, x2), std::min(y1, y2), std::int64_t{std::max(x1, x2)} + 1,
-              std::int64_t{std::max(y1, y2)} + 1);
+    GeaendertUm({x1, y1, x2, y2});
+}
+
+void Schirmbild::Linien(std::span<const Linienstrecke> strecken)
+{
+    raster_.Linien(strecken);
+    for (const Linienstrecke& s : strecken)
+        GeaendertUm(s);
+}
+
+// At most the box of both ends: the raster leaves the second one out.
+void Schirmbild::GeaendertUm(const Linienstrecke& s)
+{
+    Geaendert(std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::int64_t{std::max(s.x1, s.x2)} + 1,
+              std::int64_t{std::max(s.y1, s.y2)} + 1);
 }
 
 void Schirmbild::FuelleRechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten)

@@ -50,6 +50,7 @@ public:
     std::int32_t Hoehe() const override { return raster_.Hoehe(); }
     void StiftFarbe(Farbe farbe) override { raster_.StiftFarbe(farbe); }
     void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void Linien(std::span<const Linienstrecke> strecken) override;
     void PinselFarbe(Farbe farbe) override { raster_.PinselFarbe(farbe); }
     void FuelleRechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts,
                         std::int32_t unten) override;
@@ -75,6 +76,7 @@ private:
         rechts_ = std::max(rechts_, x1);
         unten_ = std::max(unten_, y1);
     }
+    void GeaendertUm(const Linienstrecke& strecke);
     // The labels within the area are the raster's pixels from now on.
     void Vergiss(const QRect& bereich);
     // Renders the cells of the pixels in the area from the raster.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cups_verbindung.h"
 
+#include "druckbibliotheken.h"
 #include "druckfehler.h"
 
 #include <netdb.h>
@@ -84,6 +85,12 @@ std::optional<std::string> WarumNicht(std::string server, int port, std::chrono:
 
 CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> weiter) : weiter_(std::move(weiter))
 {
+    // Every print connects first: here libcups and libpaper are loaded, or the print fails
+    // with why not, before any other call of them.
+    if (auto fehler = LadeDruckbibliotheken()) {
+        verbindungsfehler_ = std::move(*fehler);
+        return;
+    }
     server_ = cupsServer();
     port_ = ippPort();
     const char* server = server_.c_str();

@@ -16,7 +16,8 @@
 class CupsVerbindung {
 public:
     // Connects at once, waiting at most `frist` for the scheduler to accept; `weiter`, where
-    // given, as for Begrenze().
+    // given, as for Begrenze(). Loads libcups and libpaper where they are not loaded yet;
+    // where one is missing, Http() is null and Wegfehler() names it.
     explicit CupsVerbindung(std::chrono::milliseconds frist, std::function<bool()> weiter = {});
 
     // From now on every wait for the scheduler goes on for as long as `weiter` says so (it is

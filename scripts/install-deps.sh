@@ -19,7 +19,9 @@ test) pakete=("${build[@]}" libgtest-dev xvfb xauth libxcb1-dev pkgconf cups pri
       "${deb[@]}" x11-utils
       libx11-dev weston qt6-wayland pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
       at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin procps xdotool x11-apps) ;;
-bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf) ;;
+# clang: the benchmarks are measured with both compilers (bench/debian13.sh); xcb and Xvfb:
+# the start-up against a plain form (bench/start.sh).
+bench) pakete=("${build[@]}" libbenchmark-dev cups printer-driver-cups-pdf clang libxcb1-dev xvfb xauth) ;;
 deb) pakete=("${build[@]}" "${deb[@]}") ;;
 # make autopkgtest: the package's own tests in a minimal root of autopkgtest's unshare backend.
 autopkgtest) pakete=("${build[@]}" "${deb[@]}" autopkgtest mmdebstrap) ;;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the benchmarks of a build, then the window's once more at a screen scale of 1.5, with a private CUPS scheduler of its own for the print
+# Runs the benchmarks of a build, then the window's once more at a screen scale of 1.5, then the start-up
+# against a plain form (bench/start.sh), with a private CUPS scheduler of its own for the print
 # benchmark, which is skipped with a message where none can run (not root, or CUPS missing).
 # Usage: scripts/run-bench.sh BUILD_DIR [BENCHMARK_ARGUMENTS...]
 set -euo pipefail
@@ -44,4 +45,12 @@ fi
 echo
 echo "At a screen scale of 1.5:"
 QT_SCALE_FACTOR=1.5 "$build_dir/bench/quirlbahn_bench" \
-    --benchmark_filter='/Schirm:|^BodenSchirm/|^BodenBaue/157/213$|^BodenZeichne/157/213/3$' "$@"
+    --benchmark_filter='/Schirm:|^BodenSchirm/|^BodenKette/157/213$|^BodenZeichne/157/213/3$' "$@"
+
+# The start-up against a plain form of the same controls, on an X server of its own.
+echo
+if command -v Xvfb >/dev/null 2>&1; then
+    "$hier/../bench/start.sh" "$build_dir" || echo "The start-up could not be measured here." >&2
+else
+    echo "No Xvfb; the start-up is not measured." >&2
+fi

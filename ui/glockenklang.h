@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's bell sound, the sound theme's "bell-window-system" event, played by libcanberra
 // through the session's sound server (PulseAudio, or PipeWire's PulseAudio service). On a
-// thread of its own, since reaching the server can block. Without a server, or without
-// libcanberra's PulseAudio backend, nothing sounds and nothing is said.
+// thread of its own, since reaching the server can block. libcanberra is loaded at the first
+// sound, not at the start. Without a server, without libcanberra's PulseAudio backend, or
+// without libcanberra itself, nothing sounds and nothing is said.
 #pragma once
 
 #include <chrono>

@@ -58,6 +58,9 @@ TEST(Raster, LinePaintsItsFirstPointButNotItsSecond)
         {5, 514, 5, 600, {{5, 514}, {5, 515}}},                      // clipped at the bottom
         {5, -10, 5, -1, {}},                                         // wholly outside
         {INT_MIN, 2, INT_MAX, 2, {}},                                // extremes: row 2 in full
+        {681, 3, 684, 3, {{681, 3}, {682, 3}, {683, 3}}},            // up to the right edge
+        {684, 4, 681, 4, {{683, 4}, {682, 4}}},                      // from beyond it
+        {683, 516, 683, 513, {{683, 515}, {683, 514}}},              // from below the bottom
     };
     for (const Fall& f : faelle) {
         Raster raster;
@@ -70,6 +73,12 @@ TEST(Raster, LinePaintsItsFirstPointButNotItsSecond)
         EXPECT_EQ(Gesetzt(raster), erwartet) << f.x1 << "," << f.y1 << " to " << f.x2 << "," << f.y2;
         for (const auto& [x, y] : erwartet)
             EXPECT_EQ(raster.Pixel(x, y), Farben::Rot);
+        // Linien draws it as Linie does.
+        Raster zug;
+        zug.StiftFarbe(Farben::Rot);
+        const Linienstrecke strecke{f.x1, f.y1, f.x2, f.y2};
+        zug.Linien(std::span(&strecke, 1));
+        EXPECT_EQ(zug.Bild(), raster.Bild()) << "Linien: " << f.x1 << "," << f.y1 << " to " << f.x2 << "," << f.y2;
     }
     Raster raster;
     raster.Linie(INT_MAX, INT_MAX, INT_MIN, INT_MIN); // far outside, no crash

@@ -190,3 +190,32 @@ TEST(ZeichneIrrgarten, AllocatesNothing)
     ZeichneIrrgarten(raster, g.feld, 157, 213, 3);
     EXPECT_EQ(zaehler.Anzahl(), 0u);
 }
+
+TEST(ZeichneIrrgarten, StopsAtTheFirstCellWhoseBoxOverflowsWithTheWallsBeforeItDrawn)
+{
+    // Every wall stands; grid line k lies at k * gang + 15, and the top border comes first,
+    // cell (1, c) needing lines c - 1 and c. Each case: the corridor size, the maze's size, how
+    // many lines are drawn, and whether a box overflows after them.
+    struct Fall {
+        std::int32_t gang, laenge, breite;
+        std::size_t linien;
+        bool ueberlauf;
+    };
+    const Fall faelle[] = {
+        {INT32_MAX / 2 + 1, 3, 3, 1, true}, // 2 * gang overflows: the top wall of (1, 1) only
+        {INT32_MAX / 3, 3, 4, 2, true},     // 3 * gang fits, but not with the border's 15
+        {INT32_MIN / 2, 2, 3, 2, true},     // leftwards and upwards: 2 * gang is INT32_MIN
+        {INT32_MAX - 15, 1, 1, 4, false},   // line 1 is INT32_MAX: the one cell is whole
+        {INT32_MAX - 14, 1, 1, 0, true},    // line 1 overflows at the first box
+    };
+    for (const Fall& f : faelle) {
+        Feld feld;
+        AufzeichnendeLeinwand leinwand;
+        const auto zeichne = [&] { ZeichneIrrgarten(leinwand, feld, f.laenge, f.breite, f.gang); };
+        if (f.ueberlauf)
+            EXPECT_THROW(zeichne(), Ueberlauf) << f.gang;
+        else
+            EXPECT_NO_THROW(zeichne()) << f.gang;
+        EXPECT_EQ(leinwand.linien.size(), f.linien) << f.gang;
+    }
+}

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -74,8 +75,18 @@ private:
     bool gesetzt;
 };
 
+bool CanberraGeladen()
+{
+    void* bibliothek = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (bibliothek)
+        dlclose(bibliothek);
+    return bibliothek != nullptr;
+}
+
 } // namespace
 
+// The first test of the program, so that no bell has sounded in it before: libcanberra is
+// loaded at the first sound, not at the start or when the bell is made.
 TEST(Glockenklang, PlaysTheBellOnTheSoundServer)
 {
     const QString quelle = qEnvironmentVariable("QUIRLBAHN_KLANGQUELLE");
@@ -83,10 +94,13 @@ TEST(Glockenklang, PlaysTheBellOnTheSoundServer)
     Mitschnitt mitschnitt(quelle);
     ASSERT_TRUE(mitschnitt.Still(0.2)) << "the sink plays something already";
     StderrMitschrift mitschrift;
+    EXPECT_FALSE(CanberraGeladen()) << "libcanberra is loaded before any bell";
     {
         Glockenklang klang;
+        EXPECT_FALSE(CanberraGeladen()) << "libcanberra is loaded before the first sound";
         klang.Spiele();
         EXPECT_TRUE(mitschnitt.Klingt(5.0)) << "no sound on the sink";
+        EXPECT_TRUE(CanberraGeladen());
     }
     EXPECT_EQ(mitschrift.Ende().toStdString(), "");
 }

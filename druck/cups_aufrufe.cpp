@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The print layer's calls of libcups, each handed on to the library loaded at the first print
+// (druckbibliotheken.h). Their declarations are libcups's own, so a signature that differs from
+// the library's does not compile.
+#include "druckbibliotheken.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+using C = Druckbibliotheken::Cups;
+constexpr auto Cups = &Druckbibliotheken::cups;
+
+} // namespace
+
+extern "C" {
+
+int cupsAddOption(const char* name, const char* value, int num_options, cups_option_t** options)
+{
+    return Weiter<Cups, &C::cupsAddOption>(name, value, num_options, options);
+}
+ipp_status_t cupsCancelJob2(http_t* http, const char* name, int job_id, int purge)
+{
+    return Weiter<Cups, &C::cupsCancelJob2>(http, name, job_id, purge);
+}
+cups_dinfo_t* cupsCopyDestInfo(http_t* http, cups_dest_t* dest) { return Weiter<Cups, &C::cupsCopyDestInfo>(http, dest); }
+ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int* job_id, const char* title,
+                               int num_options, cups_option_t* options)
+{
+    return Weiter<Cups, &C::cupsCreateDestJob>(http, dest, info, job_id, title, num_options, options);
+}
+ipp_t* cupsDoRequest(http_t* http, ipp_t* request, const char* resource)
+{
+    return Weiter<Cups, &C::cupsDoRequest>(http, request, resource);
+}
+http_encryption_t cupsEncryption(void) { return Weiter<Cups, &C::cupsEncryption>(); }
+ipp_attribute_t* cupsFindDestDefault(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, const char* option)
+{
+    return Weiter<Cups, &C::cupsFindDestDefault>(http, dest, dinfo, option);
+}
+ipp_attribute_t* cupsFindDestSupported(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, const char* option)
+{
+    return Weiter<Cups, &C::cupsFindDestSupported>(http, dest, dinfo, option);
+}
+ipp_status_t cupsFinishDestDocument(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
+{
+    return Weiter<Cups, &C::cupsFinishDestDocument>(http, dest, info);
+}
+void cupsFreeDestInfo(cups_dinfo_t* dinfo) { Weiter<Cups, &C::cupsFreeDestInfo>(dinfo); }
+void cupsFreeDests(int num_dests, cups_dest_t* dests) { Weiter<Cups, &C::cupsFreeDests>(num_dests, dests); }
+void cupsFreeJobs(int num_jobs, cups_job_t* jobs) { Weiter<Cups, &C::cupsFreeJobs>(num_jobs, jobs); }
+void cupsFreeOptions(int num_options, cups_option_t* options) { Weiter<Cups, &C::cupsFreeOptions>(num_options, options); }
+int cupsGetDestMediaByName(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, const char* media, unsigned flags,
+                           cups_size_t* size)
+{
+    return Weiter<Cups, &C::cupsGetDestMediaByName>(http, dest, dinfo, media, flags, size);
+}
+int cupsGetDestMediaCount(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, unsigned flags)
+{
+    return Weiter<Cups, &C::cupsGetDestMediaCount>(http, dest, dinfo, flags);
+}
+int cupsGetDestMediaDefault(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, unsigned flags, cups_size_t* size)
+{
+    return Weiter<Cups, &C::cupsGetDestMediaDefault>(http, dest, dinfo, flags, size);
+}
+int cupsGetJobs2(http_t* http, cups_job_t** jobs, const char* name, int myjobs, int whichjobs)
+{
+    return Weiter<Cups, &C::cupsGetJobs2>(http, jobs, name, myjobs, whichjobs);
+}
+cups_dest_t* cupsGetNamedDest(http_t* http, const char* name, const char* instance)
+{
+    return Weiter<Cups, &C::cupsGetNamedDest>(http, name, instance);
+}
+const char* cupsGetOption(const char* name, int num_options, cups_option_t* options)
+{
+    return Weiter<Cups, &C::cupsGetOption>(name, num_options, options);
+}
+ipp_status_t cupsLastError(void) { return Weiter<Cups, &C::cupsLastError>(); }
+const char* cupsLastErrorString(void) { return Weiter<Cups, &C::cupsLastErrorString>(); }
+const char* cupsServer(void) { return Weiter<Cups, &C::cupsServer>(); }
+void cupsSetPasswordCB2(cups_password_cb2_t cb, void* user_data) { Weiter<Cups, &C::cupsSetPasswordCB2>(cb, user_data); }
+http_status_t cupsStartDestDocument(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int job_id, const char* docname,
+                                    const char* format, int num_options, cups_option_t* options, int last_document)
+{
+    return Weiter<Cups, &C::cupsStartDestDocument>(http, dest, info, job_id, docname, format, num_options, options,
+                                                   last_document);
+}
+const char* cupsUser(void) { return Weiter<Cups, &C::cupsUser>(); }
+http_status_t cupsWriteRequestData(http_t* http, const char* buffer, size_t length)
+{
+    return Weiter<Cups, &C::cupsWriteRequestData>(http, buffer, length);
+}
+http_uri_status_t httpAssembleURI(http_uri_coding_t encoding, char* uri, int urilen, const char* scheme,
+                                  const char* username, const char* host, int port, const char* resource)
+{
+    return Weiter<Cups, &C::httpAssembleURI>(encoding, uri, urilen, scheme, username, host, port, resource);
+}
+// libcups has no form of it that takes a va_list; it formats the resource into a buffer of this
+// size and assembles the URI with that, as here.
+http_uri_status_t httpAssembleURIf(http_uri_coding_t encoding, char* uri, int urilen, const char* scheme,
+                                   const char* username, const char* host, int port, const char* resourcef, ...)
+{
+    if (!uri || urilen < 1 || !scheme || port < 0 || !resourcef) {
+        if (uri)
+            *uri = '\0';
+        return HTTP_URI_STATUS_BAD_ARGUMENTS;
+    }
+    char resource[1024];
+    std::va_list argumente;
+    va_start(argumente, resourcef);
+    const int laenge = std::vsnprintf(resource, sizeof resource, resourcef, argumente);
+    va_end(argumente);
+    if (laenge < 0 || static_cast<std::size_t>(laenge) >= sizeof resource) {
+        *uri = '\0';
+        return HTTP_URI_STATUS_OVERFLOW;
+    }
+    return httpAssembleURI(encoding, uri, urilen, scheme, username, host, port, resource);
+}
+void httpClose(http_t* http) { Weiter<Cups, &C::httpClose>(http); }
+http_t* httpConnect2(const char* host, int port, http_addrlist_t* addrlist, int family, http_encryption_t encryption,
+                     int blocking, int msec, int* cancel)
+{
+    return Weiter<Cups, &C::httpConnect2>(host, port, addrlist, family, encryption, blocking, msec, cancel);
+}
+int httpError(http_t* http) { return Weiter<Cups, &C::httpError>(http); }
+int httpGetFd(http_t* http) { return Weiter<Cups, &C::httpGetFd>(http); }
+http_status_t httpGetStatus(http_t* http) { return Weiter<Cups, &C::httpGetStatus>(http); }
+void httpSetTimeout(http_t* http, double timeout, http_timeout_cb_t cb, void* user_data)
+{
+    Weiter<Cups, &C::httpSetTimeout>(http, timeout, cb, user_data);
+}
+ipp_attribute_t* ippAddString(ipp_t* ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, const char* language,
+                              const char* value)
+{
+    return Weiter<Cups, &C::ippAddString>(ipp, group, value_tag, name, language, value);
+}
+ipp_attribute_t* ippAddStrings(ipp_t* ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int num_values,
+                               const char* language, const char* const* values)
+{
+    return Weiter<Cups, &C::ippAddStrings>(ipp, group, value_tag, name, num_values, language, values);
+}
+void ippDelete(ipp_t* ipp) { Weiter<Cups, &C::ippDelete>(ipp); }
+const char* ippErrorString(ipp_status_t error) { return Weiter<Cups, &C::ippErrorString>(error); }
+ipp_attribute_t* ippFindAttribute(ipp_t* ipp, const char* name, ipp_tag_t value_tag)
+{
+    return Weiter<Cups, &C::ippFindAttribute>(ipp, name, value_tag);
+}
+int ippGetCount(ipp_attribute_t* attr) { return Weiter<Cups, &C::ippGetCount>(attr); }
+int ippGetInteger(ipp_attribute_t* attr, int element) { return Weiter<Cups, &C::ippGetInteger>(attr, element); }
+const char* ippGetString(ipp_attribute_t* attr, int element, const char** language)
+{
+    return Weiter<Cups, &C::ippGetString>(attr, element, language);
+}
+ipp_t* ippNewRequest(ipp_op_t op) { return Weiter<Cups, &C::ippNewRequest>(op); }
+int ippPort(void) { return Weiter<Cups, &C::ippPort>(); }
+
+} // extern "C"

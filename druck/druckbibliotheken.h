@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libcups and libpaper, loaded at the first print rather than at every start: they and what
+// they bring (GnuTLS, Kerberos, Avahi, ...) are a third of the libraries the program would
+// load, and most runs print nothing. The print layer calls them by their own names as ever;
+// those names are defined here (cups_aufrufe.cpp, paper_aufrufe.cpp) and hand each call on to
+// the library loaded.
+#pragma once
+
+#include <cups/cups.h>
+#include <paper.h>
+
+#include <optional>
+#include <string>
+
+// The calls of the print layer, each named as in the library.
+#define QUIRLBAHN_CUPS_AUFRUFE(X)                                                                               \
+    X(cupsAddOption) X(cupsCancelJob2) X(cupsCopyDestInfo) X(cupsCreateDestJob) X(cupsDoRequest)                 \
+    X(cupsEncryption) X(cupsFindDestDefault) X(cupsFindDestSupported) X(cupsFinishDestDocument)                  \
+    X(cupsFreeDestInfo) X(cupsFreeDests) X(cupsFreeJobs) X(cupsFreeOptions) X(cupsGetDestMediaByName)             \
+    X(cupsGetDestMediaCount) X(cupsGetDestMediaDefault) X(cupsGetJobs2) X(cupsGetNamedDest) X(cupsGetOption)      \
+    X(cupsLastError) X(cupsLastErrorString) X(cupsServer) X(cupsSetPasswordCB2) X(cupsStartDestDocument)          \
+    X(cupsUser) X(cupsWriteRequestData) X(httpAssembleURI) X(httpClose) X(httpConnect2) X(httpError)             \
+    X(httpGetFd) X(httpGetStatus) X(httpSetTimeout) X(ippAddString) X(ippAddStrings) X(ippDelete)                 \
+    X(ippErrorString) X(ippFindAttribute) X(ippGetCount) X(ippGetInteger) X(ippGetString) X(ippNewRequest)        \
+    X(ippPort)
+#define QUIRLBAHN_PAPER_AUFRUFE(X)                                                                              \
+    X(paperfirst) X(paperinfo) X(paperinit) X(papername) X(papernext) X(paperpsheight) X(paperpswidth)
+
+#define QUIRLBAHN_AUFRUF_FELD(name) decltype(&::name) name = nullptr;
+struct Druckbibliotheken {
+    struct Cups {
+        QUIRLBAHN_CUPS_AUFRUFE(QUIRLBAHN_AUFRUF_FELD)
+    } cups;
+    struct Paper {
+        QUIRLBAHN_PAPER_AUFRUFE(QUIRLBAHN_AUFRUF_FELD)
+    } paper;
+};
+#undef QUIRLBAHN_AUFRUF_FELD
+
+// The libraries under the sonames Debian ships (libcups2; libpaper1 on Debian 12, libpaper2 on
+// Debian 13).
+inline constexpr const char* CupsBibliothek = "libcups.so.2";
+#ifdef QUIRLBAHN_LIBPAPER2
+inline constexpr const char* PaperBibliothek = "libpaper.so.2";
+#else
+inline constexpr const char* PaperBibliothek = "libpaper.so.1";
+#endif
+
+// Loads both where they are not loaded yet, from any thread. Nothing where they are loaded,
+// else why one of them cannot be loaded now, in the user's words; then the next call tries
+// again, so that the next print works once the library is back. Once loaded they stay for the
+// life of the process: a print's thread that was given up may still be in them.
+std::optional<std::string> LadeDruckbibliotheken();
+
+// The calls of the libraries loaded; null where they cannot be loaded now.
+const Druckbibliotheken* Druckaufrufe();
+
+// LadeDruckbibliotheken for other sonames, as a test names a library that is missing. Loads
+// nothing for the print layer.
+std::optional<std::string> PruefeBibliotheken(const char* cups, const char* paper);
+
+// Hands a call on to the library loaded, with the result a value-initialised one (null, 0,
+// false) where it cannot be loaded; the print layer's first call is its connection's, which
+// loads the libraries and fails with LadeDruckbibliotheken's text before any other is made.
+template <auto Bibliothek, auto Aufruf, typename... Argumente>
+auto Weiter(Argumente... argumente)
+{
+    const Druckbibliotheken* bibliotheken = Druckaufrufe();
+    using Ergebnis = decltype(((bibliotheken->*Bibliothek).*Aufruf)(argumente...));
+    if (!bibliotheken)
+        return Ergebnis();
+    return ((bibliotheken->*Bibliothek).*Aufruf)(argumente...);
+}

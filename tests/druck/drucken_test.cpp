@@ -652,14 +652,10 @@ TEST_F(DruckerTest, ARawQueuePrintsThePageAsItIsOnTheSystemsPaper)
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    const QByteArray dokument = drucker.Dokument(std::chrono::seconds(30));
-    ASSERT_TRUE(dokument.startsWith("%PDF-")) << "the document reached the printer as it was sent";
-    QFile seite(ordner.filePath(QStringLiteral("seite.pdf")));
-    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
-    seite.write(dokument);
-    seite.close();
+    const QString seite = drucker.DokumentAlsPdf(ordner, std::chrono::seconds(30));
+    ASSERT_FALSE(seite.isEmpty()) << "the document reached the printer as it was sent";
     // CUPS knows no printable area for it: the picture sits 10 mm inside the sheet.
-    ErwarteSeite(seite.fileName(), fenster->Bildraster()->Bild(), UsLetter, {0, 0});
+    ErwarteSeite(seite, fenster->Bildraster()->Bild(), UsLetter, {0, 0});
 }
 
 TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)

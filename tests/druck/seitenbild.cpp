@@ -13,16 +13,28 @@ namespace {
 // A matrix entry that is zero but for rounding.
 bool Null(double wert) { return std::abs(wert) < 1e-3; }
 
-// The page's one PDF, one image, the picture pixel for pixel and at its exact size.
-void ErwarteBild(const QString& pdf, const Seitenbild& seite, const QImage& bild, QSizeF blattMm)
+// One page with one image, the picture pixel for pixel, upright or turned, in the box `lageMm`
+// on a sheet of that size.
+void ErwarteBild(const QString& pdf, const QImage& bild, QSizeF blattMm, bool gedreht, QRectF lageMm)
 {
+    ASSERT_FALSE(pdf.isEmpty());
     const QString info = Ausgabe("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
+    const Seitenbild seite = LiesSeitenbild(pdf);
     EXPECT_EQ(seite.bilder, 1);
     EXPECT_EQ(seite.bild.size(), QSize(684, 516));
     EXPECT_EQ(seite.bild, bild) << "the picture, pixel for pixel";
     EXPECT_NEAR(seite.blattMm.width(), blattMm.width(), 0.2);
     EXPECT_NEAR(seite.blattMm.height(), blattMm.height(), 0.2);
+    if (gedreht)
+        EXPECT_TRUE(seite.gedreht) << "turned a quarter to the left, not mirrored";
+    else
+        EXPECT_TRUE(seite.aufrecht) << "upright, not turned and not mirrored";
+    const QRectF lage = seite.lageMm;
+    EXPECT_NEAR(lage.left(), lageMm.left(), 0.2);
+    EXPECT_NEAR(lage.top(), lageMm.top(), 0.2);
+    EXPECT_NEAR(lage.width(), lageMm.width(), 0.2);
+    EXPECT_NEAR(lage.height(), lageMm.height(), 0.2);
 }
 
 } // namespace
@@ -68,26 +80,11 @@ Seitenbild LiesSeitenbild(const QString& pdf)
 
 void ErwarteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPointF druckbarAbMm)
 {
-    ASSERT_FALSE(pdf.isEmpty());
-    const Seitenbild seite = LiesSeitenbild(pdf);
-    ErwarteBild(pdf, seite, bild, blattMm);
-    EXPECT_TRUE(seite.aufrecht) << "upright, not turned and not mirrored";
-    const QRectF lage = seite.lageMm;
-    EXPECT_NEAR(lage.left(), druckbarAbMm.x() + 10.0, 0.2);
-    EXPECT_NEAR(lage.top(), druckbarAbMm.y() + 10.0, 0.2);
-    EXPECT_NEAR(lage.width(), 161.0, 0.2);
-    EXPECT_NEAR(lage.height(), 120.2, 0.2);
+    ErwarteBild(pdf, bild, blattMm, false, QRectF(druckbarAbMm + QPointF(10, 10), QSizeF(161.0, 120.2)));
 }
 
 void ErwarteGedrehteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPointF druckbarLinksUntenMm)
 {
-    ASSERT_FALSE(pdf.isEmpty());
-    const Seitenbild seite = LiesSeitenbild(pdf);
-    ErwarteBild(pdf, seite, bild, blattMm);
-    EXPECT_TRUE(seite.gedreht) << "turned a quarter to the left, not mirrored";
-    const QRectF lage = seite.lageMm;
-    EXPECT_NEAR(lage.left(), druckbarLinksUntenMm.x() + 10.0, 0.2);
-    EXPECT_NEAR(lage.bottom(), blattMm.height() - druckbarLinksUntenMm.y() - 10.0, 0.2);
-    EXPECT_NEAR(lage.width(), 120.2, 0.2);
-    EXPECT_NEAR(lage.height(), 161.0, 0.2);
+    const double unten = blattMm.height() - druckbarLinksUntenMm.y() - 10;
+    ErwarteBild(pdf, bild, blattMm, true, QRectF(druckbarLinksUntenMm.x() + 10, unten - 161.0, 120.2, 161.0));
 }

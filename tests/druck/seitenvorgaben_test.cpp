@@ -277,14 +277,7 @@ const Kleinpapier Kleinpapiere[] = {
 class KleinpapierTest : public VorgabenTest, public testing::WithParamInterface<Kleinpapier> {};
 
 // How many jobs the scheduler knows of, of every state.
-int Auftraege()
-{
-    cupsSetServer(Planer.constData());
-    cups_job_t* auftraege = nullptr;
-    const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    cupsFreeJobs(anzahl, auftraege);
-    return anzahl;
-}
+qsizetype Auftraege() { return Ausgabe("lpstat", {"-W", "all", "-o"}).count(u'\n'); }
 
 } // namespace
 
@@ -295,7 +288,7 @@ TEST_P(KleinpapierTest, IsPrintedTurnedOrRefusedBeforeAnyJob)
     if (IsSkipped() || HasFatalFailure())
         return;
     Klicke(fenster->Baue);
-    const int vorher = Auftraege();
+    const qsizetype vorher = Auftraege();
     Klicke(fenster->Drucken);
     if (fall.gedrehtAuf) {
         ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
@@ -332,11 +325,7 @@ TEST_F(DruckerTest, ARawQueueOnTheSystemsA5PrintsThePictureTurned)
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    const QByteArray dokument = drucker.Dokument(std::chrono::seconds(30));
-    ASSERT_TRUE(dokument.startsWith("%PDF-")) << "the document reached the printer as it was sent";
-    QFile seite(ordner.filePath(QStringLiteral("seite.pdf")));
-    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
-    seite.write(dokument);
-    seite.close();
-    ErwarteGedrehteSeite(seite.fileName(), fenster->Bildraster()->Bild(), QSizeF(148, 210), {0, 0});
+    const QString seite = drucker.DokumentAlsPdf(ordner, std::chrono::seconds(30));
+    ASSERT_FALSE(seite.isEmpty()) << "the document reached the printer as it was sent";
+    ErwarteGedrehteSeite(seite, fenster->Bildraster()->Bild(), QSizeF(148, 210), {0, 0});
 }

@@ -130,7 +130,7 @@ void BodenPdf(benchmark::State& state)
     MessPlattform plattform;
     TIrrgarten fenster(plattform);
     fenster.BaueClick();
-    const Seitenmass a4{595 * 25.4 / 72, 842 * 25.4 / 72, 0, 0};
+    const Seitenmass a4{595 * 25.4 / 72, 842 * 25.4 / 72, 0, 0, 0, 0, "A4"};
     for (auto _ : state)
         benchmark::DoNotOptimize(SeiteAlsPdf(fenster.Bildraster()->Bild(), QRect(100, 100, 1610, 1202), a4));
 }

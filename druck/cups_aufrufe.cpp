@@ -56,6 +56,11 @@ int cupsGetDestMediaByName(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo,
 {
     return Weiter<Cups, &C::cupsGetDestMediaByName>(http, dest, dinfo, media, flags, size);
 }
+int cupsGetDestMediaBySize(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, int width, int length, unsigned flags,
+                           cups_size_t* size)
+{
+    return Weiter<Cups, &C::cupsGetDestMediaBySize>(http, dest, dinfo, width, length, flags, size);
+}
 int cupsGetDestMediaCount(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, unsigned flags)
 {
     return Weiter<Cups, &C::cupsGetDestMediaCount>(http, dest, dinfo, flags);
@@ -154,5 +159,9 @@ const char* ippGetString(ipp_attribute_t* attr, int element, const char** langua
 }
 ipp_t* ippNewRequest(ipp_op_t op) { return Weiter<Cups, &C::ippNewRequest>(op); }
 int ippPort(void) { return Weiter<Cups, &C::ippPort>(); }
+pwg_media_t* pwgMediaForLegacy(const char* legacy) { return Weiter<Cups, &C::pwgMediaForLegacy>(legacy); }
+pwg_media_t* pwgMediaForPPD(const char* ppd) { return Weiter<Cups, &C::pwgMediaForPPD>(ppd); }
+pwg_media_t* pwgMediaForPWG(const char* pwg) { return Weiter<Cups, &C::pwgMediaForPWG>(pwg); }
+pwg_media_t* pwgMediaForSize(int width, int length) { return Weiter<Cups, &C::pwgMediaForSize>(width, length); }
 
 } // extern "C"

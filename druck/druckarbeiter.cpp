@@ -2,6 +2,7 @@
 #include "druckarbeiter.h"
 
 #include "am_ende.h"
+#include "blattlage.h"
 #include "druckfehler.h"
 #include "frage_zustand.h"
 #include "gelungen.h"
@@ -33,6 +34,30 @@ struct InfoFreigabe {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
 using Zielinfo = std::unique_ptr<cups_dinfo_t, InfoFreigabe>;
+
+// The page is the whole sheet, portrait, with the picture in place already: the job names
+// everything about it that the filters would otherwise take from the queue's defaults, which
+// the scheduler adds to every job that does not name them itself (lpadmin -o NAME-default=...).
+// One copy, not rescaled (by default CUPS shrinks a page into the printable area of a printer
+// with margins, and the picture would no longer be 161.0 mm by 120.2 mm), one page to a sheet
+// and no border around it, turned by nothing and not mirrored (cups-filters 1 reads
+// "landscape" before "orientation-requested", 2 after it), the one page and no other, in
+// order, no booklet. Banner pages (job-sheets) and classification labels are the site's and
+// come on sheets or edges of their own.
+constexpr std::pair<const char*, const char*> Seitenoptionen[] = {
+    {"copies", "1"},
+    {"print-scaling", "none"},
+    {"number-up", "1"},
+    {"page-border", "none"},
+    {"orientation-requested", "3"},
+    {"landscape", "false"},
+    {"mirror", "false"},
+    {"page-ranges", "1"},
+    {"input-page-ranges", "1"},
+    {"page-set", "all"},
+    {"output-order", "normal"},
+    {"booklet", "off"},
+};
 
 struct OptionenFreigabe {
     int anzahl = 0;
@@ -141,13 +166,20 @@ bool Druckarbeiter::Uebergib()
     const std::optional<Medium> medium = Rufe([&] { return Standardmedium(*verbindung, ziel.get(), info.get(), fehler_); });
     if (!medium || !Gewollt())
         return false;
+    // A sheet too small for the picture gets no job at all.
+    const std::optional<Blattlage> lage = LageAuf(ziel_, medium->seite);
+    if (!lage) {
+        fehler_ = ZuKleinesPapier(medium->seite, BenoetigteBreite(ziel_), BenoetigteHoehe(ziel_));
+        return false;
+    }
     spur_.drucker = ziel->name;
 
     // The page is rendered while the scheduler creates the job, on a thread of its own for
     // those milliseconds: it shares nothing but the page, and hands back nothing but the PDF.
     Melde(Druckphase::Seite);
-    std::future<QByteArray> pdf =
-        std::async(std::launch::async, [this, seite = medium->seite] { return SeiteAlsPdf(seite_, ziel_, seite); });
+    std::future<QByteArray> pdf = std::async(std::launch::async, [this, seite = medium->seite, lage = *lage] {
+        return SeiteAlsPdf(seite_, ziel_, seite, lage);
+    });
 
     Melde(Druckphase::Senden);
     // From the job on, a call that is stopped ends within half a second; the lookups before,
@@ -173,13 +205,10 @@ bool Druckarbeiter::LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, 
 {
     OptionenFreigabe optionen;
     const AmEnde freigeben([&optionen] { cupsFreeOptions(optionen.anzahl, optionen.liste); });
-    optionen.anzahl = cupsAddOption("copies", "1", optionen.anzahl, &optionen.liste);
-    // The page is the whole sheet with the picture placed in its printable area already. By
-    // default CUPS shrinks such a page into the printable area of a printer with margins,
-    // and the picture would no longer be 161.0 mm by 120.2 mm.
-    optionen.anzahl = cupsAddOption("print-scaling", "none", optionen.anzahl, &optionen.liste);
-    if (!medium.gewaehlt.empty())
-        optionen.anzahl = cupsAddOption("media", medium.gewaehlt.c_str(), optionen.anzahl, &optionen.liste);
+    for (const auto& [name, wert] : Seitenoptionen)
+        optionen.anzahl = cupsAddOption(name, wert, optionen.anzahl, &optionen.liste);
+    if (!medium.fuerAuftrag.empty())
+        optionen.anzahl = cupsAddOption("media", medium.fuerAuftrag.c_str(), optionen.anzahl, &optionen.liste);
     // From here on there may be a job: the after-care finds it by its name.
     spur_.name = EinmaligerAuftragsname();
     spur_.angefragt = true;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -63,4 +64,26 @@ std::string AbgebrochenerAuftrag(bool vomPlaner)
                                                : "The print system aborted the print job");
     return Systemfehler(ECANCELED, deutsch ? "Der Druckauftrag wurde abgebrochen, bevor er gedruckt war"
                                            : "The print job was cancelled before it was printed");
+}
+
+namespace {
+
+// Millimetres with one decimal and a decimal comma, as German writes them.
+std::string Millimeter(double mm)
+{
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.1f", mm);
+    std::string text = puffer;
+    if (const auto punkt = text.find('.'); punkt != std::string::npos)
+        text[punkt] = ',';
+    return text;
+}
+
+} // namespace
+
+std::string ZuKleinesPapier(const Seitenmass& blatt, double breiteMm, double hoeheMm)
+{
+    return "Das Papier " + blatt.name + " (" + Millimeter(blatt.breite) + " × " + Millimeter(blatt.hoehe) +
+           " mm) ist zu klein: Das Bild braucht eine bedruckbare Fläche von " + Millimeter(breiteMm) + " × " +
+           Millimeter(hoeheMm) + " mm, hoch oder quer.";
 }

@@ -4,6 +4,8 @@
 // that cannot be used.
 #pragma once
 
+#include "seitenmass.h"
+
 #include <string>
 
 // The destination exists but cannot be used, or what it prints on cannot be had. A constant
@@ -35,3 +37,7 @@ std::string FehlendeAuftragsnummer();
 // the print system, also where the scheduler accepted its document: the user's language,
 // with the error number of a cancelled operation.
 std::string AbgebrochenerAuftrag(bool vomPlaner);
+
+// A sheet on which the picture fits neither upright nor turned: the paper's name and size,
+// and the printable area the picture needs (`breiteMm` by `hoeheMm`, upright or turned).
+std::string ZuKleinesPapier(const Seitenmass& blatt, double breiteMm, double hoeheMm);

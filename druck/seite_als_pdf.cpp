@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <QRect>
 
-QByteArray SeiteAlsPdf(const QImage& bild, const QRect& ziel, const Seitenmass& seite)
+QByteArray SeiteAlsPdf(const QImage& bild, const QRect& ziel, const Seitenmass& seite, Blattlage lage)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
@@ -25,9 +25,16 @@ QByteArray SeiteAlsPdf(const QImage& bild, const QRect& ziel, const Seitenmass& 
         // Qt would otherwise embed the picture as JPEG, which alters its pixels.
         maler.setRenderHint(QPainter::LosslessImageRendering, true);
         const double punkteJeMm = schreiber.resolution() / 25.4;
-        const QRectF zielPunkte((seite.links + ziel.x() / 10.0) * punkteJeMm, (seite.oben + ziel.y() / 10.0) * punkteJeMm,
-                                ziel.width() / 10.0 * punkteJeMm, ziel.height() / 10.0 * punkteJeMm);
-        maler.drawImage(zielPunkte, bild);
+        maler.scale(punkteJeMm, punkteJeMm);
+        // From here on in millimetres, from the corner of the printable area that is the
+        // picture's top-left as the picture stands.
+        if (lage == Blattlage::Aufrecht) {
+            maler.translate(seite.links, seite.oben);
+        } else {
+            maler.translate(seite.links, seite.hoehe - seite.unten);
+            maler.rotate(-90);
+        }
+        maler.drawImage(QRectF(ziel.x() / 10.0, ziel.y() / 10.0, ziel.width() / 10.0, ziel.height() / 10.0), bild);
     }
     return pdf;
 }

@@ -3,6 +3,7 @@
 // runs on any thread.
 #pragma once
 
+#include "blattlage.h"
 #include "seitenmass.h"
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 class QImage;
 class QRect;
 
-// The page as a one-page PDF of the sheet's size: the image, unsmoothed and lossless, into
-// `ziel` (tenths of a millimetre from the printable area's top-left corner, y downwards).
-QByteArray SeiteAlsPdf(const QImage& bild, const QRect& ziel, const Seitenmass& seite);
+// The page as a one-page portrait PDF of the sheet's size: the image, unsmoothed and lossless,
+// into `ziel` (tenths of a millimetre from the printable area's top-left corner, y downwards,
+// as LageAuf() takes it), upright or turned.
+QByteArray SeiteAlsPdf(const QImage& bild, const QRect& ziel, const Seitenmass& seite,
+                       Blattlage lage = Blattlage::Aufrecht);

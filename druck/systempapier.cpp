@@ -36,7 +36,7 @@ std::optional<Papiermass> PapierAusDatei(const std::string& pfad)
     return std::nullopt;
 }
 
-Seitenmass Blatt(const Papiermass& papier) { return Seitenmass{papier.breiteMm, papier.hoeheMm, 0, 0}; }
+Seitenmass Blatt(const Papiermass& papier) { return Seitenmass{papier.breiteMm, papier.hoeheMm, 0, 0, 0, 0, papier.name}; }
 
 } // namespace
 
@@ -57,5 +57,5 @@ Seitenmass Systempapier()
     };
     if (const auto papier = NaechstesPapier(mm(_NL_PAPER_WIDTH), mm(_NL_PAPER_HEIGHT)))
         return Blatt(*papier);
-    return Seitenmass{210, 297, 0, 0};
+    return Seitenmass{210, 297, 0, 0, 0, 0, "a4"};
 }

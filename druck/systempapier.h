@@ -8,5 +8,5 @@
 
 #include "seitenmass.h"
 
-// The whole sheet, with no printable area of its own (left and top 0).
+// The whole sheet, with no printable area of its own (no margins), named as libpaper names it.
 Seitenmass Systempapier();

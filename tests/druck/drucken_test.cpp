@@ -9,6 +9,7 @@
 #include "ippdrucker.h"
 #include "loopback.h"
 #include "netzdrucker.h"
+#include "seitenbild.h"
 #include "stauvermittler.h"
 
 #include "core/fehler.h"
@@ -53,66 +54,6 @@ bool IrgendeinSystemfehler(const QString& text)
 {
     return QRegularExpression(QStringLiteral(R"(\ASystemfehler\.  Code: \d+\.\n[^\n]+\z)")).match(text).hasMatch();
 }
-
-// The page's one image and where it lies, in millimetres from the page's top-left corner,
-// read from poppler's SVG rendering of the page: the image is embedded there as PNG, and its
-// placement is one matrix in points. Cairo writes the sheet's size with the unit "pt" or, from
-// 1.17.6 on, as plain user units that are points too, and separates the matrix's numbers with
-// a comma or a comma and a blank.
-struct Seitenbild {
-    QImage bild;
-    QRectF lageMm;
-    QSizeF blattMm;
-    int bilder = 0;
-};
-
-Seitenbild LiesSeitenbild(const QString& pdf)
-{
-    const QString svg = Ausgabe("pdftocairo", {"-svg", pdf, "-"});
-    Seitenbild seite;
-    const double mm = 25.4 / 72.0;
-    seite.bilder = static_cast<int>(svg.count(QStringLiteral("<image ")));
-    const QRegularExpression blatt(R"re(<svg [^>]*width="([\d.]+)(?:pt)?" height="([\d.]+)(?:pt)?")re");
-    const QRegularExpression bild(R"re(<image [^>]*base64,([^"]+)")re");
-    const QRegularExpression lage(
-        R"re(<use [^>]*transform="matrix\(([-\d.]+), ?0, ?0, ?([-\d.]+), ?([-\d.]+), ?([-\d.]+)\)")re");
-    const auto s = blatt.match(svg);
-    const auto b = bild.match(svg);
-    const auto l = lage.match(svg);
-    if (!s.hasMatch() || !b.hasMatch() || !l.hasMatch())
-        return seite;
-    seite.blattMm = QSizeF(s.captured(1).toDouble() * mm, s.captured(2).toDouble() * mm);
-    seite.bild = QImage::fromData(QByteArray::fromBase64(b.captured(1).toLatin1())).convertToFormat(QImage::Format_RGB32);
-    seite.lageMm = QRectF(l.captured(3).toDouble() * mm, l.captured(4).toDouble() * mm,
-                          l.captured(1).toDouble() * seite.bild.width() * mm,
-                          l.captured(2).toDouble() * seite.bild.height() * mm);
-    return seite;
-}
-
-// One page with one image, the picture pixel for pixel, 161.0 mm by 120.2 mm, its top-left
-// corner 10 mm from the printable area's edges, on a sheet of the given size.
-void ErwarteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPointF druckbarAbMm)
-{
-    ASSERT_FALSE(pdf.isEmpty());
-    const QString info = Ausgabe("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
-
-    const Seitenbild seite = LiesSeitenbild(pdf);
-    EXPECT_EQ(seite.bilder, 1);
-    EXPECT_EQ(seite.bild.size(), QSize(684, 516));
-    EXPECT_EQ(seite.bild, bild) << "the picture, pixel for pixel";
-    EXPECT_NEAR(seite.blattMm.width(), blattMm.width(), 0.2);
-    EXPECT_NEAR(seite.blattMm.height(), blattMm.height(), 0.2);
-    const QRectF lage = seite.lageMm;
-    EXPECT_NEAR(lage.left(), druckbarAbMm.x() + 10.0, 0.2);
-    EXPECT_NEAR(lage.top(), druckbarAbMm.y() + 10.0, 0.2);
-    EXPECT_NEAR(lage.width(), 161.0, 0.2);
-    EXPECT_NEAR(lage.height(), 120.2, 0.2);
-}
-
-// The sheets of the two queues: cups-pdf's A4 is 595 by 842 points.
-const QSizeF A4(595 * 25.4 / 72, 842 * 25.4 / 72);
-const QSizeF UsLetter(215.9, 279.4);
 
 } // namespace
 
@@ -711,75 +652,11 @@ TEST_F(DruckerTest, ARawQueuePrintsThePageAsItIsOnTheSystemsPaper)
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    const QByteArray dokument = drucker.Dokument(std::chrono::seconds(30));
-    ASSERT_TRUE(dokument.startsWith("%PDF-")) << "the document reached the printer as it was sent";
-    QFile seite(ordner.filePath(QStringLiteral("seite.pdf")));
-    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
-    seite.write(dokument);
-    seite.close();
+    const QString seite = drucker.DokumentAlsPdf(ordner, std::chrono::seconds(30));
+    ASSERT_FALSE(seite.isEmpty()) << "the document reached the printer as it was sent";
     // CUPS knows no printable area for it: the picture sits 10 mm inside the sheet.
-    ErwarteSeite(seite.fileName(), fenster->Bildraster()->Bild(), UsLetter, {0, 0});
+    ErwarteSeite(seite, fenster->Bildraster()->Bild(), UsLetter, {0, 0});
 }
-
-namespace {
-
-// The printer's own default media and its margins, asked of the printer itself.
-struct Druckermedium {
-    QSizeF blattMm;
-    QPointF druckbarAbMm;
-    bool gefunden = false;
-};
-
-Druckermedium MediumVon(const QString& uri)
-{
-    Druckermedium medium;
-    char schema[32], nutzer[256], rechner[256], pfad[1024];
-    int port = 0;
-    httpSeparateURI(HTTP_URI_CODING_ALL, uri.toUtf8().constData(), schema, sizeof schema, nutzer, sizeof nutzer, rechner,
-                    sizeof rechner, &port, pfad, sizeof pfad);
-    http_t* http = httpConnect2(rechner, port, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
-    if (!http)
-        return medium;
-    ipp_t* anfrage = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.toUtf8().constData());
-    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-col-default");
-    ipp_t* antwort = cupsDoRequest(http, anfrage, pfad);
-    if (ipp_attribute_t* standard = ippFindAttribute(antwort, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
-        ipp_t* col = ippGetCollection(standard, 0);
-        ipp_t* groesse = ippGetCollection(ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
-        const auto wert = [](ipp_t* in, const char* name) {
-            return ippGetInteger(ippFindAttribute(in, name, IPP_TAG_INTEGER), 0) / 100.0;
-        };
-        medium.blattMm = QSizeF(wert(groesse, "x-dimension"), wert(groesse, "y-dimension"));
-        medium.druckbarAbMm = QPointF(wert(col, "media-left-margin"), wert(col, "media-top-margin"));
-        medium.gefunden = true;
-    }
-    ippDelete(antwort);
-    httpClose(http);
-    return medium;
-}
-
-// Waits until the scheduler knows the media of a queue it has just made from a printer's own
-// description (lpadmin -m everywhere): for a moment after lpadmin returns, it knows none, and
-// the queue looks like one without a driver.
-bool KenntMedien(const QString& schlange)
-{
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
-        cups_dest_t* ziel = http ? cupsGetNamedDest(http, schlange.toUtf8().constData(), nullptr) : nullptr;
-        cups_dinfo_t* info = ziel ? cupsCopyDestInfo(http, ziel) : nullptr;
-        const int medien = info ? cupsGetDestMediaCount(http, ziel, info, CUPS_MEDIA_FLAGS_DEFAULT) : 0;
-        cupsFreeDestInfo(info);
-        cupsFreeDests(ziel ? 1 : 0, ziel);
-        httpClose(http);
-        if (medien > 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
-} // namespace
 
 TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
 {
@@ -805,7 +682,7 @@ TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ErwarteSeite(pdf, fenster->Bildraster()->Bild(), medium.blattMm, medium.druckbarAbMm);
+    ErwarteSeite(pdf, fenster->Bildraster()->Bild(), medium.blattMm, medium.DruckbarAb());
 }
 
 TEST_F(DruckerTest, TheProgramClosedDuringAStalledPrintEndsAtOnceAndCleanly)

@@ -9,10 +9,16 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -107,4 +113,56 @@ IppDrucker::~IppDrucker()
 {
     Beende(drucker_);
     Beende(bus_);
+}
+
+Druckermedium MediumVon(const QString& uri, const char* groesse)
+{
+    Druckermedium medium;
+    char schema[32], nutzer[256], rechner[256], pfad[1024];
+    int port = 0;
+    httpSeparateURI(HTTP_URI_CODING_ALL, uri.toUtf8().constData(), schema, sizeof schema, nutzer, sizeof nutzer, rechner,
+                    sizeof rechner, &port, pfad, sizeof pfad);
+    http_t* http = httpConnect2(rechner, port, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
+    if (!http)
+        return medium;
+    const char* attribut = groesse ? "media-col-database" : "media-col-default";
+    ipp_t* anfrage = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.toUtf8().constData());
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribut);
+    ipp_t* antwort = cupsDoRequest(http, anfrage, pfad);
+    ipp_attribute_t* medien = ippFindAttribute(antwort, attribut, IPP_TAG_BEGIN_COLLECTION);
+    for (int i = 0; i < ippGetCount(medien) && !medium.gefunden; ++i) {
+        ipp_t* col = ippGetCollection(medien, i);
+        const char* name = ippGetString(ippFindAttribute(col, "media-size-name", IPP_TAG_ZERO), 0, nullptr);
+        if (groesse && (!name || std::strcmp(name, groesse) != 0))
+            continue;
+        ipp_t* mass = ippGetCollection(ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        const auto wert = [](ipp_t* in, const char* was) {
+            return ippGetInteger(ippFindAttribute(in, was, IPP_TAG_INTEGER), 0) / 100.0;
+        };
+        medium.blattMm = QSizeF(wert(mass, "x-dimension"), wert(mass, "y-dimension"));
+        medium.raenderMm = QMarginsF(wert(col, "media-left-margin"), wert(col, "media-top-margin"),
+                                     wert(col, "media-right-margin"), wert(col, "media-bottom-margin"));
+        medium.gefunden = true;
+    }
+    ippDelete(antwort);
+    httpClose(http);
+    return medium;
+}
+
+bool KenntMedien(const QString& schlange)
+{
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
+        cups_dest_t* ziel = http ? cupsGetNamedDest(http, schlange.toUtf8().constData(), nullptr) : nullptr;
+        cups_dinfo_t* info = ziel ? cupsCopyDestInfo(http, ziel) : nullptr;
+        const int medien = info ? cupsGetDestMediaCount(http, ziel, info, CUPS_MEDIA_FLAGS_DEFAULT) : 0;
+        cupsFreeDestInfo(info);
+        cupsFreeDests(ziel ? 1 : 0, ziel);
+        httpClose(http);
+        if (medien > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }

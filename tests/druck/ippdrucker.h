@@ -5,7 +5,10 @@
 // end with the object.
 #pragma once
 
+#include <QMarginsF>
+#include <QPointF>
 #include <QProcess>
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -29,3 +32,21 @@ private:
     QString uri_;
     QString fehler_;
 };
+
+// A media of the printer's own and its margins, asked of the printer itself.
+struct Druckermedium {
+    QSizeF blattMm;
+    QMarginsF raenderMm;
+    bool gefunden = false;
+
+    QPointF DruckbarAb() const { return {raenderMm.left(), raenderMm.top()}; }
+};
+
+// The printer's default media, or the one of that size name among all it knows
+// (media-col-database).
+Druckermedium MediumVon(const QString& uri, const char* groesse = nullptr);
+
+// Waits until the scheduler knows the media of a queue it has just made from a printer's own
+// description (lpadmin -m everywhere): for a moment after lpadmin returns, it knows none, and
+// the queue looks like one without a driver.
+bool KenntMedien(const QString& schlange);

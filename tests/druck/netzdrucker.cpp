@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netzdrucker.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -57,4 +60,13 @@ void Netzdrucker::Laufe()
     }
     if (verbindung >= 0)
         close(verbindung);
+}
+
+QString Netzdrucker::DokumentAlsPdf(const QTemporaryDir& ordner, std::chrono::milliseconds frist)
+{
+    const QByteArray dokument = Dokument(frist);
+    QFile seite(ordner.filePath(QStringLiteral("seite.pdf")));
+    if (!dokument.startsWith("%PDF-") || !seite.open(QIODevice::WriteOnly) || seite.write(dokument) != dokument.size())
+        return {};
+    return seite.fileName();
 }

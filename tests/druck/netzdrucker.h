@@ -6,6 +6,9 @@
 #include "loopback.h"
 
 #include <QByteArray>
+#include <QString>
+
+class QTemporaryDir;
 
 #include <chrono>
 #include <condition_variable>
@@ -24,6 +27,9 @@ public:
     QByteArray Uri() const;
     // The first document that arrived whole, waiting for it at most `frist`; empty without one.
     QByteArray Dokument(std::chrono::milliseconds frist);
+    // That document, where it is a PDF, as the file seite.pdf in the folder: its path, or
+    // empty for none.
+    QString DokumentAlsPdf(const QTemporaryDir& ordner, std::chrono::milliseconds frist);
 
 private:
     void Laufe();

@@ -64,3 +64,28 @@ std::string AbgebrochenerAuftrag(bool vomPlaner)
     return Systemfehler(ECANCELED, deutsch ? "Der Druckauftrag wurde abgebrochen, bevor er gedruckt war"
                                            : "The print job was cancelled before it was printed");
 }
+
+namespace {
+
+std::string MitGrund(std::string text, const std::string& grund)
+{
+    return grund.empty() ? text : text + "\n" + grund;
+}
+
+} // namespace
+
+std::string AngehaltenerAuftrag(const std::string& grund)
+{
+    const bool deutsch = Deutsch();
+    return MitGrund(Systemfehler(ECANCELED, deutsch ? "Das Drucksystem hat den Druckauftrag angehalten; er wurde abgebrochen"
+                                                    : "The print system stopped the print job; it was cancelled"),
+                    grund);
+}
+
+std::string WartenderAuftrag(const std::string& grund)
+{
+    const bool deutsch = Deutsch();
+    return MitGrund(deutsch ? "Der Druckauftrag wartet noch auf den Drucker und wird gedruckt, sobald dieser bereit ist"
+                            : "The print job is still waiting for the printer and will be printed once it is ready",
+                    grund);
+}

@@ -35,3 +35,9 @@ std::string FehlendeAuftragsnummer();
 // the print system, also where the scheduler accepted its document: the user's language,
 // with the error number of a cancelled operation.
 std::string AbgebrochenerAuftrag(bool vomPlaner);
+
+// After the hand-over, in the user's language with the scheduler's reason on the next line:
+// the print system stopped the job, which was then cancelled; or the job still waits for its
+// printer and is left to print once it can.
+std::string AngehaltenerAuftrag(const std::string& grund);
+std::string WartenderAuftrag(const std::string& grund);

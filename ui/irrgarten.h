@@ -7,6 +7,7 @@
 #include "core/zufall.h"
 #include "core/zustand.h"
 #include "drawing/raster.h"
+#include "druck/laufender_druck.h"
 #include "wanderung.h"
 
 #include <QWidget>
@@ -38,6 +39,8 @@ public:
     void WegsucheClick();
     void MenschsucheClick();
     void DruckenClick();
+    // The outcome of the print under way: nothing, or the error box.
+    void DruckAusgang();
     // A walk key, as the heading it asks for (an index into Richtungen).
     void FormKeyDown(std::size_t richtung);
 
@@ -110,7 +113,6 @@ private:
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
     Raster raster_;
     bool hatIrrgarten_ = false;
-    bool druckLaeuft_ = false;
     Bildinhalt bildinhalt_;
     // The route's length and directions after "Wegsuche", for the picture's description.
     QString wegrichtungen_;
@@ -126,4 +128,7 @@ private:
     // destructor closes the window, whose last events (a field that loses the focus corrects
     // its value and signals it) must not reach a window already half destroyed.
     QObject befehle_;
+    // The print whose page is being handed over; a second one is refused meanwhile. After
+    // befehle_: it goes first, and reports nothing as it goes.
+    LaufenderDruck druck_;
 };

@@ -179,6 +179,7 @@ TEST_F(DruckerTest, AThreadGivenUpOnAHungSchedulerEndsWithinSecondsOfTheGiveUp)
     plattform.druckfrist = KurzeFrist;
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(vermittler.Haelt());
     ErwarteFehlschlag([](const QString& text) { return text == Wegfehler(ETIMEDOUT); }, "the held answer");
     // The print's thread closes its connection once its call has ended: within a moment of the
@@ -200,6 +201,7 @@ TEST_F(DruckerTest, AnAnswerToCreateJobWithoutTheJobsNumberIsReportedAndTheJobCa
     const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(vermittler.Haelt()) << "the answer lost its job-id";
     // The box names what was missing, in the language of the system's own descriptions.
     const bool deutsch = QByteArray(std::setlocale(LC_MESSAGES, nullptr)).startsWith("de");
@@ -219,6 +221,7 @@ TEST_F(DruckerTest, AJobWhoseWholeDocumentTheSchedulerHoldsPrintsThoughItsLastAn
     plattform.druckfrist = KurzeFrist;
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(vermittler.Haelt()) << "the last answer was held";
     EXPECT_TRUE(plattform.fehler.isEmpty()) << "a box for a page that prints: " << plattform.fehler.join(", ").toStdString();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
@@ -312,7 +315,7 @@ TEST_P(VerlaufTest, APrintGoesThroughItsPhasesInOrder)
 }
 
 const Verlauf Verlaeufe[] = {
-    {"printed", std::nullopt, false, {Druckphase::Seite, Druckphase::Senden, Druckphase::Fertig}, false},
+    {"printed", std::nullopt, false, {Druckphase::Seite, Druckphase::Senden, Druckphase::Verfolgen, Druckphase::Fertig}, false},
     {"refused by the queue", std::nullopt, true,
      {Druckphase::Seite, Druckphase::Senden, Druckphase::Nachsorge, Druckphase::Fertig}, true},
     {"given up during the document", Stauvermittler::Halt::DokumentMitte, false,

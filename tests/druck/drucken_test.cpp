@@ -12,9 +12,11 @@
 #include "stauvermittler.h"
 
 #include "core/fehler.h"
+#include "ui/qt_plattform.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QEventLoop>
@@ -121,6 +123,7 @@ TEST_F(FensterTest, DruckenHandsThePictureAndItsPlaceToThePrinter)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_FALSE(fenster->Gehmodus());
     ASSERT_EQ(plattform.seiten.size(), 1u);
     EXPECT_EQ(plattform.seiten[0].ziel, QRect(100, 100, 1610, 1202)) << "161.0 mm by 120.2 mm, 10 mm in";
@@ -131,6 +134,7 @@ TEST_F(FensterTest, DruckenHandsThePictureAndItsPlaceToThePrinter)
     // Twice in a row: the same page, and nothing else changes.
     const QImage bild = fenster->Bildraster()->Bild().copy();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_EQ(plattform.seiten.size(), 2u);
     EXPECT_EQ(plattform.seiten[1].bild, plattform.seiten[0].bild);
     EXPECT_EQ(fenster->Bildraster()->Bild(), bild);
@@ -138,22 +142,17 @@ TEST_F(FensterTest, DruckenHandsThePictureAndItsPlaceToThePrinter)
     EXPECT_TRUE(fenster->Menschsuche->isEnabled());
 }
 
-TEST_F(FensterTest, DruckenWhileAPageIsHandedOverIsRefused)
+TEST(QtPlattformTest, EachNormalPointerTakesBackOneBusyPointerAsQtDoes)
 {
-    Klicke(fenster->Baue);
-    int erneut = 0;
-    plattform.waehrendDesDrucks = [&] {
-        if (erneut++ == 0)
-            Klicke(fenster->Drucken);
-    };
-    Klicke(fenster->Drucken);
-    EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
-    plattform.fehler.clear();
-    EXPECT_EQ(plattform.seiten.size(), 1u) << "the first print goes on to its end";
-    EXPECT_EQ(plattform.zeiger.constLast(), "normal");
-
-    Klicke(fenster->Drucken);
-    EXPECT_EQ(plattform.seiten.size(), 2u) << "the next click prints again";
+    // A refused click's pointer, taken back, must not take the running print's with it.
+    QtPlattform plattform;
+    plattform.ZeigerBeschaeftigt();
+    plattform.ZeigerBeschaeftigt();
+    plattform.ZeigerNormal();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the first busy pointer was taken back too";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    plattform.ZeigerNormal();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgain)
@@ -162,6 +161,7 @@ TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgai
     Klicke(fenster->Menschsuche);
     plattform.waehrendDesDrucks = [] { throw Laufzeitfehler("Ausgewählter Drucker ist ungültig"); };
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Ausgewählter Drucker ist ungültig"});
     plattform.fehler.clear();
     EXPECT_TRUE(plattform.seiten.empty());
@@ -170,6 +170,7 @@ TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgai
 
     plattform.waehrendDesDrucks = nullptr;
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.seiten.size(), 1u);
 }
 
@@ -177,6 +178,7 @@ TEST_F(DruckerTest, PrintsOnePageWithThePictureInPlace)
 {
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
     // The queue declares the whole sheet printable, so the printable area starts at its corner.
@@ -188,6 +190,7 @@ TEST_F(DruckerTest, PrintsTheRouteAfterWegsuche)
     Klicke(fenster->Baue);
     Klicke(fenster->Wegsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     const QString pdf = NeuesPdf();
     ASSERT_FALSE(pdf.isEmpty());
     const QImage seite = LiesSeitenbild(pdf).bild;
@@ -205,6 +208,7 @@ TEST_F(DruckerTest, PrintsOnUsLetterWithinThePrintableArea)
     const Umgebung drucker("PRINTER", Letterschlange.toLatin1());
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     // 1/4 inch from the left edge, 1/2 inch from the top.
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), UsLetter, {6.35, 12.7});
@@ -229,6 +233,7 @@ TEST_F(DruckerTest, TheUsersDefaultAndMediaFromLpoptionsAreUsed)
 
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     // The A4 queue on the user's US Letter, of which it can print every point.
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), UsLetter, {0, 0});
@@ -240,6 +245,7 @@ TEST_F(DruckerTest, AQueueThatRejectsJobsIsReportedAndNothingIsPrinted)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     // CUPS's reason names the queue, in whatever language it speaks.
     ErwarteFehlschlag(
         [](const QString& text) {
@@ -250,6 +256,7 @@ TEST_F(DruckerTest, AQueueThatRejectsJobsIsReportedAndNothingIsPrinted)
 
     NimmAn();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
@@ -260,6 +267,7 @@ TEST_F(DruckerTest, WithTheSchedulerStoppedTheSystemErrorIsShownAndAfterItsStart
     Klicke(fenster->Menschsuche);
     Dienst("pause");
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     // Nothing answers at the scheduler's socket: it is gone, or nobody listens on it.
     ErwarteFehlschlag(
         [](const QString& text) { return text == Wegfehler(ENOENT) || text == Wegfehler(ECONNREFUSED); },
@@ -268,6 +276,7 @@ TEST_F(DruckerTest, WithTheSchedulerStoppedTheSystemErrorIsShownAndAfterItsStart
     Dienst("resume");
     KeinNeuesPdf();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
@@ -277,6 +286,7 @@ TEST_F(DruckerTest, AStoppedPrinterThatAcceptsJobsKeepsThePageInItsQueue)
     Stoppe();
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
     EXPECT_TRUE(Wartet()) << "the job waits in the queue";
@@ -312,6 +322,7 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
 
     nebenher_.stop();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
@@ -333,6 +344,7 @@ TEST_F(DruckerTest, APrintGivenUpDuringTheHandOverEndsWithoutABoxAndItsJobIsCanc
     QElapsedTimer uhr;
     uhr.start();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(aufgegeben) << "the forwarder held the document";
     EXPECT_LT(uhr.elapsed(), Antwortfrist.count()) << "the command ended at the give-up";
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
@@ -364,10 +376,11 @@ TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
         }
     });
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
     EXPECT_NE(fenster->Bildraster()->Bild(), gedruckt) << "Konstruiere built a new maze meanwhile";
-    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "beschäftigt", "normal", "normal"}));
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"})) << "the refusal left the pointer alone";
     ErwarteSeite(NeuesPdf(), gedruckt, A4, {0, 0});
     ASSERT_EQ(plattform.seiten.size(), 1u);
     EXPECT_EQ(plattform.seiten[0].bild, gedruckt) << "the page was taken before Konstruiere ran";
@@ -392,6 +405,7 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
         angekommen = OffenBis([&] { return Pdfs() != vorher_; });
     };
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
     EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
@@ -406,19 +420,17 @@ TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsThe
     // The window manager's close, arriving while the page is on its way; once the program has
     // ended, the page goes on, as from a scheduler that was only slow, to a job cancelled.
     bool geschlossen = false;
+    bool zu = false;
     Nebenher([&] {
         if (vermittler.Haelt() && !geschlossen) {
             geschlossen = true;
+            zu = plattform.zeigerStapel == 1;
             SchliesseSpaeter(fenster.get());
         }
     });
     // As in the program: the event loop runs until the last window is closed.
     QApplication::setQuitOnLastWindowClosed(true);
-    bool zu = false;
-    QTimer::singleShot(0, fenster.get(), [&] {
-        Klicke(fenster->Drucken);
-        zu = !fenster->isVisible();
-    });
+    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
     const std::optional<int> ende = LaufeBisZumEnde();
     vermittler.LassWeiter();
     EXPECT_TRUE(ende.has_value()) << "the program did not end";
@@ -532,6 +544,7 @@ TEST_P(StauTest, TheWindowAnswersDuringTheStallAndTheBoxComesAfterTheTimeLimitWi
     QElapsedTimer uhr;
     uhr.start();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     const auto gewartet = std::chrono::milliseconds(uhr.elapsed());
     EXPECT_TRUE(gesehen.geprueft) << "the forwarder held " << GetParam().wo;
     EXPECT_TRUE(gesehen.druckLief) << "the print was still waiting";
@@ -580,15 +593,20 @@ TEST_F(DruckerTest, WithTheSchedulerHungASecondDruckenIsRefusedAtOnceAndThePageA
     // the scheduler goes on.
     bool angekommen = false;
     bool sofort = false;
+    int zeigerImKasten = -1;
     plattform.waehrendDerFehlermeldung = [&] {
         sofort = Pdfs() == vorher_;
+        zeigerImKasten = plattform.zeigerStapel;
         angehalten.LassWeiter();
         angekommen = OffenBis([&] { return Pdfs() != vorher_ && !Wartet(); });
     };
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
     EXPECT_TRUE(sofort) << "the box came while the first print still waited";
+    EXPECT_EQ(zeigerImKasten, 1) << "the refusal left the running print's busy pointer";
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
     EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
@@ -661,6 +679,7 @@ TEST_P(WegTest, TheBoxNamesTheFailureOfTheWayToTheScheduler)
     plattform.echtDrucken = true;
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_EQ(plattform.fehler.size(), 1);
     const QString text = plattform.fehler.takeFirst();
     EXPECT_EQ(text, GetParam().text()) << GetParam().wie;
@@ -710,6 +729,7 @@ TEST_F(DruckerTest, ARawQueuePrintsThePageAsItIsOnTheSystemsPaper)
     const Umgebung ziel("PRINTER", "QuirlbahnRoh");
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     const QByteArray dokument = drucker.Dokument(std::chrono::seconds(30));
     ASSERT_TRUE(dokument.startsWith("%PDF-")) << "the document reached the printer as it was sent";
@@ -796,6 +816,7 @@ TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
     const Umgebung ziel("PRINTER", "QuirlbahnEve");
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     QString pdf;
     for (int versuch = 0; versuch < 300 && pdf.isEmpty(); ++versuch) {
@@ -865,6 +886,7 @@ TEST_F(DruckerTest, ADefaultPrinterWhoseInformationIsRefusedIsInvalid)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(vermittler.Haelt());
     ErwarteFehlschlag([](const QString& text) { return text == "Ausgewählter Drucker ist ungültig"; },
                       "the refused information");

@@ -315,6 +315,7 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
             vermittler.LassWeiter();
         });
         Klicke(fenster->Drucken);
+        ASSERT_TRUE(plattform.WarteAufDruck());
         ErwarteFehlschlag(IrgendeinSystemfehler, "the broken connection");
         KeinNeuesPdf();
         EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";

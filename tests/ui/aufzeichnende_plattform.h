@@ -58,10 +58,19 @@ public:
         if (waehrendDesDrucks)
             waehrendDesDrucks();
         // The page as it is handed over: a command that runs meanwhile changes the picture.
-        seiten.push_back({bild.copy(), ziel});
-        if (echtDrucken)
-            return DruckeAufStandarddrucker(bild, ziel, druckfrist, verfolgungsfrist);
-        return {};
+        Seite seite{bild.copy(), ziel};
+        if (!echtDrucken) {
+            seiten.push_back(std::move(seite));
+            return {};
+        }
+        // A real print's page counts once the printer has it.
+        LaufenderDruck druck = DruckeAufStandarddrucker(bild, ziel, druckfrist, verfolgungsfrist);
+        Druckauftrag* auftrag = druck.get();
+        QObject::connect(auftrag, &Druckauftrag::ausgangBekannt, auftrag, [this, auftrag, seite] {
+            if (auftrag->Ausgang() && auftrag->Ausgang()->isEmpty())
+                seiten.push_back(seite);
+        });
+        return druck;
     }
 
     // Handles the application's events, as the window does, until the busy pointer is gone:

@@ -240,7 +240,7 @@ bool Druckarbeiter::Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel
     const std::optional<Auftragszustand> zustand = Rufe([&] { return FrageZustand(http, spur_); });
     if (!zustand || !zustand->gefunden)
         return true;
-    if (std::optional<std::string> abbruch = Abbruchtext(zustand->zustand)) {
+    if (std::optional<std::string> abbruch = Abbruchtext(zustand->zustand, zustand->grund)) {
         fehler_ = std::move(*abbruch);
         return false;
     }

@@ -81,13 +81,13 @@ std::optional<Auftragszustand> FrageZustand(http_t* http, const Auftragsspur& sp
     return befund;
 }
 
-std::optional<std::string> Abbruchtext(ipp_jstate_t zustand)
+std::optional<std::string> Abbruchtext(ipp_jstate_t zustand, const std::string& grund)
 {
     switch (zustand) {
     case IPP_JSTATE_CANCELED:
         return AbgebrochenerAuftrag(false);
     case IPP_JSTATE_ABORTED:
-        return AbgebrochenerAuftrag(true);
+        return grund.empty() ? AbgebrochenerAuftrag(true) : AbgebrochenerAuftrag(true) + "\n" + grund;
     case IPP_JSTATE_PENDING:
     case IPP_JSTATE_HELD:
     case IPP_JSTATE_PROCESSING:

@@ -30,5 +30,6 @@ struct Auftragszustand {
 std::optional<Auftragszustand> FrageZustand(http_t* http, const Auftragsspur& spur);
 
 // Why a job in this state will not print, in the user's words: cancelled by someone, or
-// aborted by the print system. Nothing for a job that may still print.
-std::optional<std::string> Abbruchtext(ipp_jstate_t zustand);
+// aborted by the print system, then with the scheduler's reason where it gives one (`grund`).
+// Nothing for a job that may still print.
+std::optional<std::string> Abbruchtext(ipp_jstate_t zustand, const std::string& grund = {});

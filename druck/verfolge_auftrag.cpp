@@ -29,9 +29,8 @@ std::optional<std::string> Entscheide(const CupsVerbindung& verbindung, const Au
     case IPP_JSTATE_COMPLETED:
         return std::string();
     case IPP_JSTATE_CANCELED:
-        return Abbruchtext(zustand.zustand);
     case IPP_JSTATE_ABORTED:
-        return *Abbruchtext(zustand.zustand) + (zustand.grund.empty() ? "" : "\n" + zustand.grund);
+        return Abbruchtext(zustand.zustand, zustand.grund);
     case IPP_JSTATE_STOPPED:
         // Left stopped it would print, if ever, when nobody waits for it any more.
         cupsCancelJob2(verbindung.Http(), spur.drucker.c_str(), zustand.nummer, 0);

@@ -100,13 +100,16 @@ public:
         KlickeUeberX(fenster, QPoint(763, 467), QPoint(763, 467));
     }
 
-    // Sends the signal and waits for the end: how long it took, or nothing where the program
-    // did not end within half a minute.
+    // Sends the signal, or with 0 closes the window through the window manager, and waits for
+    // the end: how long it took, or nothing where the program did not end within half a minute.
     std::optional<std::chrono::milliseconds> Beende(int signal)
     {
         QElapsedTimer uhr;
         uhr.start();
-        kill(static_cast<pid_t>(prozess.processId()), signal);
+        if (signal == 0)
+            SchliesseUeberX(fenster);
+        else
+            kill(static_cast<pid_t>(prozess.processId()), signal);
         if (!prozess.waitForFinished(30000))
             return std::nullopt;
         ausgabe = QString::fromLocal8Bit(prozess.readAll());
@@ -252,6 +255,73 @@ TEST_P(EndsignalTest, OutsideAPrintEndsTheProgramAtOnceWithStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endsignal, EndsignalTest, testing::ValuesIn(Endsignale), Signalname);
+
+namespace {
+
+// Where the program ends while the scheduler hangs (SIGSTOP), and how.
+struct Haengend {
+    const char* wie;
+    bool imDokument; // else before the first lookup
+    int signal;      // 0: the window closed
+};
+
+void PrintTo(const Haengend& fall, std::ostream* aus) { *aus << fall.wie; }
+
+class HaengendTest : public DruckerTest, public testing::WithParamInterface<Haengend> {};
+
+} // namespace
+
+TEST_P(HaengendTest, TheProgramEndsWithinASecondWithStatusZeroAndLeavesNoJob)
+{
+    const Haengend& fall = GetParam();
+    // The answer to Create-Job is held until the scheduler is stopped: the document then goes
+    // to a scheduler that reads none of it, and the answer to it never comes.
+    std::optional<Stauvermittler> vermittler;
+    if (fall.imDokument)
+        vermittler.emplace(Planer, Stauvermittler::Halt::JobAngelegt);
+    Programm programm(vermittler ? vermittler->Adresse() : Planer);
+    ASSERT_NE(programm.fenster, 0u) << "the program's window did not come up";
+    // Earlier prints of the same session, which the hung one must not wait for (the
+    // forwarder holds the session's first answer only).
+    for (int frueher = 0; frueher < 2 && !vermittler; ++frueher) {
+        programm.Drucke();
+        EXPECT_FALSE(NeuesPdf().isEmpty()) << "the earlier page was printed";
+    }
+    std::optional<AngehaltenerPlaner> angehalten;
+    if (!fall.imDokument)
+        angehalten.emplace(dienst_);
+    programm.Drucke();
+    if (fall.imDokument) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vermittler->Haelt(); }, 10000)) << "the print reached Create-Job";
+        angehalten.emplace(dienst_);
+        vermittler->LassWeiter();
+    }
+    ASSERT_TRUE(angehalten->Haelt());
+    QTest::qWait(500);
+    ErwarteEnde(programm, programm.Beende(fall.signal));
+    angehalten->LassWeiter();
+    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
+    if (fall.imDokument) {
+        // Cancelled once the scheduler went on; or, where its whole document had gone out
+        // before the end, printed.
+        const std::optional<ipp_jstate_t> zustand = NeuesterAuftrag();
+        if (zustand == IPP_JSTATE_COMPLETED)
+            EXPECT_FALSE(NeuesPdf().isEmpty()) << "the page handed over was printed";
+        else
+            EXPECT_EQ(zustand, IPP_JSTATE_CANCELED);
+    }
+    KeinNeuesPdf();
+}
+
+const Haengend Haengende[] = {
+    {"closed before the lookup", false, 0},
+    {"SIGTERM before the lookup", false, SIGTERM},
+    {"closed during the document", true, 0},
+    {"SIGTERM during the document", true, SIGTERM},
+};
+
+INSTANTIATE_TEST_SUITE_P(Haengend, HaengendTest, testing::ValuesIn(Haengende),
+                         [](const testing::TestParamInfo<Haengend>& info) { return Fallname(info.param.wie); });
 
 namespace {
 

@@ -486,32 +486,6 @@ void PruefeFenster(TIrrgarten& fenster, const QStringList& fehler, Waehrenddesse
     gesehen.getippt = fenster.EditLaenge->text();
 }
 
-// The test runner's scheduler, stopped with SIGSTOP as a hung one is, and let go on again.
-class AngehaltenerPlaner {
-public:
-    explicit AngehaltenerPlaner(const QString& dienst)
-    {
-        QFile datei(QDir(dienst).filePath(QStringLiteral("cupsd.pid")));
-        if (datei.open(QIODevice::ReadOnly))
-            pid_ = datei.readAll().trimmed().toInt();
-        if (pid_ > 0)
-            kill(pid_, SIGSTOP);
-    }
-    ~AngehaltenerPlaner() { LassWeiter(); }
-    AngehaltenerPlaner(const AngehaltenerPlaner&) = delete;
-    AngehaltenerPlaner& operator=(const AngehaltenerPlaner&) = delete;
-    bool Haelt() const { return pid_ > 0; }
-    void LassWeiter()
-    {
-        if (pid_ > 0)
-            kill(pid_, SIGCONT);
-        pid_ = 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-};
-
 struct Stau {
     Stauvermittler::Halt halt;
     const char* wo;

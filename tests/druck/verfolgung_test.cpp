@@ -36,6 +36,8 @@ struct Verbleib {
     // Sets the default destination up; a test that cannot sets `fehlt`.
     std::function<void(VerfolgungTest&)> bereite;
     Erwartet erwartet;
+    // The scheduler names a reason, which the box's last line then gives.
+    bool mitGrund = true;
 };
 
 void PrintTo(const Verbleib& fall, std::ostream* aus) { *aus << fall.wie; }
@@ -58,6 +60,13 @@ public:
         FuegeHinzu(name, argumente);
         ziel.emplace("PRINTER", name.toLatin1());
     }
+
+    void KlasseMit(const QString& mitglied, const QString& klasse)
+    {
+        hinzugefuegt_ << klasse;
+        ASSERT_EQ(Rufe("lpadmin", {"-p", mitglied, "-c", klasse}).status, 0);
+    }
+    using DruckerTest::FuegeHinzu;
 
     // A printer that accepts the connection and never reads: the kernel takes the document,
     // the printer never says it is done.
@@ -96,7 +105,7 @@ TEST_P(VerfolgungTest, TheBoxSaysWhereTheSchedulerDidNotTakeTheJobOn)
     const std::string text = plattform.fehler.takeFirst().toStdString();
     std::printf("The box came %lld ms after the click: %s\n", static_cast<long long>(bisZumKasten.count()), text.c_str());
     const auto [kopf, grund] = Zeilen(text);
-    EXPECT_FALSE(grund.empty()) << "the scheduler's reason: " << text;
+    EXPECT_EQ(!grund.empty(), fall.mitGrund) << "the scheduler's reason: " << text;
     if (fall.erwartet == Erwartet::Angehalten) {
         EXPECT_EQ(kopf, Zeilen(AngehaltenerAuftrag("-")).first) << text;
         EXPECT_LT(bisZumKasten, KurzeVerfolgung) << "the box came as soon as the job stopped";
@@ -140,6 +149,19 @@ const Verbleib Verbleibe[] = {
                        {"-v", QStringLiteral("ipp://127.0.0.1:%1/printers/weg").arg(FreierLoopbackPort())});
      },
      Erwartet::Wartet},
+    {"a class with no members",
+     [](VerfolgungTest& test) {
+         // A class loses its last member as the printer is deleted, and stays.
+         test.FuegeHinzu(QStringLiteral("QuirlbahnMitglied"), {"-v", QStringLiteral("socket://127.0.0.1:%1").arg(FreierLoopbackPort())});
+         test.KlasseMit(QStringLiteral("QuirlbahnMitglied"), QStringLiteral("QuirlbahnLeer"));
+         ASSERT_EQ(Rufe("lpadmin", {"-x", "QuirlbahnMitglied"}).status, 0);
+         ASSERT_TRUE(Ausgabe("lpstat", {"-c", "QuirlbahnLeer"}).contains(QStringLiteral("QuirlbahnLeer")));
+         // As an administrator leaves it who means to add printers later.
+         ASSERT_EQ(Rufe("cupsaccept", {"QuirlbahnLeer"}).status, 0);
+         ASSERT_EQ(Rufe("cupsenable", {"QuirlbahnLeer"}).status, 0);
+         test.ziel.emplace("PRINTER", "QuirlbahnLeer");
+     },
+     Erwartet::Wartet, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Verbleib, VerfolgungTest, testing::ValuesIn(Verbleibe),

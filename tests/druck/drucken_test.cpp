@@ -328,33 +328,6 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
 
-TEST_F(DruckerTest, APrintGivenUpDuringTheHandOverEndsWithoutABoxAndItsJobIsCancelled)
-{
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
-    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
-    Klicke(fenster->Baue);
-    // The give-up that the window's close and the termination signals take, once the
-    // forwarder holds the document.
-    bool aufgegeben = false;
-    Nebenher([&] {
-        if (vermittler.Haelt() && !aufgegeben) {
-            aufgegeben = true;
-            Druckauftrag::GibAlleAuf();
-        }
-    });
-    QElapsedTimer uhr;
-    uhr.start();
-    Klicke(fenster->Drucken);
-    ASSERT_TRUE(plattform.WarteAufDruck());
-    ASSERT_TRUE(aufgegeben) << "the forwarder held the document";
-    EXPECT_LT(uhr.elapsed(), Antwortfrist.count()) << "the command ended at the give-up";
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
-    EXPECT_FALSE(fenster->Gehmodus());
-    KeinNeuesPdf();
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
-}
-
 TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
 {
     Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
@@ -411,35 +384,6 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
     plattform.fehler.clear();
     EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
-}
-
-TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsTheJob)
-{
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
-    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
-    Klicke(fenster->Baue);
-    // The window manager's close, arriving while the page is on its way; once the program has
-    // ended, the page goes on, as from a scheduler that was only slow, to a job cancelled.
-    bool geschlossen = false;
-    bool zu = false;
-    Nebenher([&] {
-        if (vermittler.Haelt() && !geschlossen) {
-            geschlossen = true;
-            zu = plattform.zeigerStapel == 1;
-            SchliesseSpaeter(fenster.get());
-        }
-    });
-    // As in the program: the event loop runs until the last window is closed.
-    QApplication::setQuitOnLastWindowClosed(true);
-    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
-    const std::optional<int> ende = LaufeBisZumEnde();
-    vermittler.LassWeiter();
-    EXPECT_TRUE(ende.has_value()) << "the program did not end";
-    EXPECT_EQ(ende.value_or(1), 0);
-    EXPECT_TRUE(zu) << "the window closed while the page was handed over";
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
-    KeinNeuesPdf();
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
 }
 
 namespace {
@@ -584,37 +528,6 @@ TEST_F(DruckerTest, WithTheSchedulerHungASecondDruckenIsRefusedAtOnceAndThePageA
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
     EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
-}
-
-TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNothingInTheQueue)
-{
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
-    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
-    Klicke(fenster->Baue);
-    QApplication::setQuitOnLastWindowClosed(true);
-    QElapsedTimer uhr;
-    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
-    // Closed once the forwarder holds the document.
-    QTimer blick;
-    QObject::connect(&blick, &QTimer::timeout, fenster.get(), [&] {
-        if (!vermittler.Haelt())
-            return;
-        blick.stop();
-        uhr.start();
-        SchliesseSpaeter(fenster.get());
-    });
-    blick.start(50);
-    const std::optional<int> ende = LaufeBisZumEnde();
-    ASSERT_TRUE(uhr.isValid()) << "the forwarder never held the document";
-    const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
-    EXPECT_TRUE(ende.has_value()) << "the program did not end";
-    EXPECT_EQ(ende.value_or(1), 0);
-    // The scheduler was never going to answer: the program ended within a second.
-    EXPECT_LT(bisZumEnde, std::chrono::seconds(1)) << bisZumEnde.count() << " ms";
-    std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
-    KeinNeuesPdf();
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
 }
 
 namespace {

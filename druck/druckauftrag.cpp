@@ -87,7 +87,13 @@ void Druckauftrag::Beginne()
     connect(arbeiter, &Druckarbeiter::ausgang, this, &Druckauftrag::Erfahre, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::nachricht, this, &Druckauftrag::Berichte, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::beendet, this, &Druckauftrag::Beendet, Qt::QueuedConnection);
-    // Detached: neither the window nor the program's end waits for a scheduler that hangs.
+    // Detached: neither the window nor the program's end waits for a scheduler that hangs,
+    // and where one does, the thread may outlive this object and main. It uses only what lives
+    // as long as the process: the worker, which goes with this object only once the thread has
+    // let go of it (else Verlassene keeps it); `faden`, which it owns a share of; libcups,
+    // whose state is the thread's own and its connections'; the worker's signals, whose
+    // receivers this object's end disconnected; and texts without destructors (druckfehler.h).
+    // The page's renderer thread is joined inside the worker.
     std::thread([arbeiter, faden = faden_] {
         arbeiter->Arbeite(faden->aufgabe.get_token(), faden->ende.get_token());
         faden->fertig.release();

@@ -29,7 +29,7 @@ void TIrrgarten::DruckenClick()
     druck_ = plattform_.Drucke(raster_.Bild(), ziel);
     if (!druck_)
         return;
-    connect(druck_.get(), &Druckauftrag::ausgangBekannt, &befehle_, [this] { Befehl(&TIrrgarten::DruckAusgang); });
+    connect(druck_.get(), &Druckauftrag::ausgangBekannt, &befehle_, [this] { DruckAusgang(); });
     // What the scheduler made of a page handed over comes later, whatever the window does
     // meanwhile, and at most once.
     connect(druck_.get(), &Druckauftrag::nachricht, &befehle_, [this](const QString& text) { plattform_.Fehler(this, text); });
@@ -40,6 +40,7 @@ void TIrrgarten::DruckAusgang()
     // The print goes on by itself where it follows its job.
     const LaufenderDruck druck = std::move(druck_);
     plattform_.ZeigerNormal();
+    // The print draws nothing: its failure is the box alone.
     if (druck->Ausgang() && !druck->Ausgang()->isEmpty())
-        throw Laufzeitfehler(druck->Ausgang()->toStdString());
+        plattform_.Fehler(this, *druck->Ausgang());
 }

@@ -39,8 +39,6 @@ public:
     void WegsucheClick();
     void MenschsucheClick();
     void DruckenClick();
-    // The outcome of the print under way: nothing, or the error box.
-    void DruckAusgang();
     // A walk key, as the heading it asks for (an index into Richtungen).
     void FormKeyDown(std::size_t richtung);
 
@@ -97,6 +95,8 @@ private:
     // A field that corrected its value as it lost the focus says so with its name.
     void SageBerichtigung(const SpinFeld* feld);
     void SetzeGehmodus(bool an) { wanderung.Schalte(an); }
+    // When the outcome of the print under way comes: nothing, or the error box.
+    void DruckAusgang();
     // The window's size for the screen's present scale, once the compositor has settled.
     void HalteGroesseNachRuhe();
     void HalteGroesse();

@@ -87,6 +87,10 @@ void MissDrucken(benchmark::State& state, const std::function<void()>& vorher)
         fenster.Drucken->click();
         while (plattform.beschaeftigt > 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Handed over: what the print measures ends here. Its job, held by the stopped printer,
+        // would be followed for a minute, each on a connection of its own, and a hundred of them
+        // fill the scheduler's connections for this host.
+        Druckauftrag::GibAlleAuf();
         laengste = std::max(laengste, uhr.nsecsElapsed() - letzter);
         puls.stop();
         if (!plattform.fehler.isEmpty()) {

@@ -18,9 +18,22 @@ constexpr int Signale[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The pipe from the handler to the window's thread: a handler may only write to it.
 int rohr[2] = {-1, -1};
+// A signal came already: the window's thread was asked to end the program.
+volatile sig_atomic_t gemeldet = 0;
 
-extern "C" void Melde(int)
+extern "C" void Melde(int signal)
 {
+    // The second one ends the program at once, as the signal's default does, whatever holds
+    // up the window's thread: it may never get to the first.
+    if (gemeldet) {
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        sigaction(signal, &standard, nullptr);
+        raise(signal);
+        return;
+    }
+    gemeldet = 1;
     const int fehler = errno;
     const char zeichen = 0;
     [[maybe_unused]] const ssize_t n = write(rohr[1], &zeichen, 1);
@@ -33,6 +46,7 @@ Endsignale::Endsignale(QObject* eltern) : QObject(eltern)
 {
     if (pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    gemeldet = 0;
     melder_ = new QSocketNotifier(rohr[0], QSocketNotifier::Read, this);
     connect(melder_, &QSocketNotifier::activated, this, [] {
         char zeichen[16];

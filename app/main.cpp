@@ -10,8 +10,9 @@
 
 namespace {
 
-// How long the program's end waits for a job begun to be cleared up: it ends within a second.
-constexpr std::chrono::milliseconds AbschiedsFrist{800};
+// How long the program's end waits for a job begun to be cleared up: it ends within a second,
+// with room for the sanitizers' own work at the exit in the test build.
+constexpr std::chrono::milliseconds AbschiedsFrist{500};
 
 } // namespace
 

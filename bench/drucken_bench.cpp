@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
 #include <QRect>
@@ -37,11 +38,13 @@ public:
     void Piep() override {}
     void Information(QWidget*, const QString&) override {}
     void Fehler(QWidget*, const QString& text) override { fehler << text; }
-    void ZeigerBeschaeftigt() override {}
-    void ZeigerNormal() override {}
-    void Drucke(const QImage& bild, const QRect& ziel) override { DruckeAufStandarddrucker(bild, ziel); }
+    void ZeigerBeschaeftigt() override { ++beschaeftigt; }
+    void ZeigerNormal() override { --beschaeftigt; }
+    LaufenderDruck Drucke(const QImage& bild, const QRect& ziel) override { return DruckeAufStandarddrucker(bild, ziel); }
 
     QStringList fehler;
+    // The busy pointers not yet taken back: a print's lasts until its outcome.
+    int beschaeftigt = 0;
 };
 
 double Maximum(const std::vector<double>& werte) { return *std::max_element(werte.begin(), werte.end()); }
@@ -82,6 +85,12 @@ void MissDrucken(benchmark::State& state, const std::function<void()>& vorher)
         puls.start();
         letzter = uhr.nsecsElapsed();
         fenster.Drucken->click();
+        while (plattform.beschaeftigt > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Handed over: what the print measures ends here. Its job, held by the stopped printer,
+        // would be followed for a minute, each on a connection of its own, and a hundred of them
+        // fill the scheduler's connections for this host.
+        Druckauftrag::GibAlleAuf();
         laengste = std::max(laengste, uhr.nsecsElapsed() - letzter);
         puls.stop();
         if (!plattform.fehler.isEmpty()) {

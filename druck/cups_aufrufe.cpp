@@ -135,6 +135,10 @@ void httpSetTimeout(http_t* http, double timeout, http_timeout_cb_t cb, void* us
 {
     Weiter<Cups, &C::httpSetTimeout>(http, timeout, cb, user_data);
 }
+ipp_attribute_t* ippAddInteger(ipp_t* ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int value)
+{
+    return Weiter<Cups, &C::ippAddInteger>(ipp, group, value_tag, name, value);
+}
 ipp_attribute_t* ippAddString(ipp_t* ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, const char* language,
                               const char* value)
 {
@@ -159,6 +163,10 @@ const char* ippGetString(ipp_attribute_t* attr, int element, const char** langua
 }
 ipp_t* ippNewRequest(ipp_op_t op) { return Weiter<Cups, &C::ippNewRequest>(op); }
 int ippPort(void) { return Weiter<Cups, &C::ippPort>(); }
+ipp_state_t ippWriteIO(void* dst, ipp_iocb_t cb, int blocking, ipp_t* parent, ipp_t* ipp)
+{
+    return Weiter<Cups, &C::ippWriteIO>(dst, cb, blocking, parent, ipp);
+}
 pwg_media_t* pwgMediaForLegacy(const char* legacy) { return Weiter<Cups, &C::pwgMediaForLegacy>(legacy); }
 pwg_media_t* pwgMediaForPPD(const char* ppd) { return Weiter<Cups, &C::pwgMediaForPPD>(ppd); }
 pwg_media_t* pwgMediaForPWG(const char* pwg) { return Weiter<Cups, &C::pwgMediaForPWG>(pwg); }

@@ -3,6 +3,7 @@
 
 #include "druckbibliotheken.h"
 #include "druckfehler.h"
+#include "kein_passwort.h"
 
 #include <netdb.h>
 #include <poll.h>
@@ -91,6 +92,9 @@ CupsVerbindung::CupsVerbindung(std::chrono::milliseconds frist, std::function<bo
         verbindungsfehler_ = std::move(*fehler);
         return;
     }
+    // libcups keeps its password callback per thread, and asks the terminal without one: set
+    // where the library is known to be loaded, on the thread that talks to the scheduler.
+    cupsSetPasswordCB2(KeinPasswort, nullptr);
     server_ = cupsServer();
     port_ = ippPort();
     const char* server = server_.c_str();

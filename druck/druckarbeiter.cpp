@@ -6,10 +6,10 @@
 #include "druckfehler.h"
 #include "frage_zustand.h"
 #include "gelungen.h"
-#include "kein_passwort.h"
 #include "nachsorge.h"
 #include "seite_als_pdf.h"
 #include "standardziel.h"
+#include "verfolge_auftrag.h"
 
 #include <cups/cups.h>
 
@@ -71,9 +71,9 @@ std::string TextNach(Nachsorgebefund befund, const std::string& fehler)
     case Nachsorgebefund::Gedruckt:
         return {};
     case Nachsorgebefund::Abgebrochen:
-        return AbgebrochenerAuftrag(false);
+        return *Abbruchtext(IPP_JSTATE_CANCELED);
     case Nachsorgebefund::Abgewiesen:
-        return AbgebrochenerAuftrag(true);
+        return *Abbruchtext(IPP_JSTATE_ABORTED);
     case Nachsorgebefund::KeinAuftrag:
     case Nachsorgebefund::Entfernt:
     case Nachsorgebefund::Unerreichbar:
@@ -85,8 +85,9 @@ std::string TextNach(Nachsorgebefund befund, const std::string& fehler)
 
 } // namespace
 
-Druckarbeiter::Druckarbeiter(QImage seite, QRect ziel, std::chrono::milliseconds frist)
-    : seite_(std::move(seite)), ziel_(ziel), frist_(frist)
+Druckarbeiter::Druckarbeiter(QImage seite, QRect ziel, std::chrono::milliseconds frist,
+                             std::chrono::milliseconds verfolgungsfrist)
+    : seite_(std::move(seite)), ziel_(ziel), frist_(frist), verfolgungsfrist_(verfolgungsfrist)
 {
 }
 
@@ -99,12 +100,11 @@ template <typename Aufruf> auto Druckarbeiter::Rufe(Aufruf aufruf)
 
 void Druckarbeiter::Arbeite(std::stop_token aufgabe, std::stop_token ende)
 {
-    // libcups keeps its password callback per thread.
-    cupsSetPasswordCB2(KeinPasswort, nullptr);
     aufgabe_ = std::move(aufgabe);
     const AmEnde zuletzt([this] { emit beendet(); });
     if (Uebergib()) {
         emit ausgang(QString());
+        Folge();
         return;
     }
     // Stopped: the caller no longer waits, but for a job whose whole document may be with the
@@ -121,8 +121,20 @@ void Druckarbeiter::Arbeite(std::stop_token aufgabe, std::stop_token ende)
     if (!spur_.dokumentGesendet)
         emit ausgang(fehler);
     const Nachsorgebefund befund = Nachsorge(spur_, ende);
-    if (spur_.dokumentGesendet)
-        emit ausgang(QString::fromStdString(TextNach(befund, fehler_)));
+    if (!spur_.dokumentGesendet)
+        return;
+    const std::string text = TextNach(befund, fehler_);
+    emit ausgang(QString::fromStdString(text));
+    if (text.empty())
+        Folge();
+}
+
+void Druckarbeiter::Folge()
+{
+    Melde(Druckphase::Verfolgen);
+    const std::string text = VerfolgeAuftrag(spur_, aufgabe_, verfolgungsfrist_);
+    if (!text.empty() && Gewollt())
+        emit nachricht(QString::fromStdString(text));
 }
 
 bool Druckarbeiter::Scheitere(const CupsVerbindung& verbindung, const std::string& text)
@@ -252,12 +264,10 @@ bool Druckarbeiter::Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel
     // The scheduler accepts a document also for a job that was cancelled meanwhile, and then
     // prints nothing: the job's state says whether it goes on.
     const std::optional<Auftragszustand> zustand = Rufe([&] { return FrageZustand(http, spur_); });
-    if (zustand && zustand->gefunden && zustand->zustand == IPP_JSTATE_CANCELED) {
-        fehler_ = AbgebrochenerAuftrag(false);
-        return false;
-    }
-    if (zustand && zustand->gefunden && zustand->zustand == IPP_JSTATE_ABORTED) {
-        fehler_ = AbgebrochenerAuftrag(true);
+    if (!zustand || !zustand->gefunden)
+        return true;
+    if (std::optional<std::string> abbruch = Abbruchtext(zustand->zustand, zustand->grund)) {
+        fehler_ = std::move(*abbruch);
         return false;
     }
     return true;

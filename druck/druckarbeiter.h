@@ -24,13 +24,15 @@
 class Druckarbeiter final : public QObject {
     Q_OBJECT
 public:
-    // The page, already copied; `frist` limits connecting.
-    Druckarbeiter(QImage seite, QRect ziel, std::chrono::milliseconds frist);
+    // The page, already copied; `frist` limits connecting, `verfolgungsfrist` how long the job
+    // is followed after the hand-over.
+    Druckarbeiter(QImage seite, QRect ziel, std::chrono::milliseconds frist, std::chrono::milliseconds verfolgungsfrist);
     Q_DISABLE_COPY_MOVE(Druckarbeiter)
 
     // The whole print, on the calling thread. `aufgabe` stops the hand-over: a call that waits
-    // for the scheduler ends within half a second, and the job goes to the after-care. `ende`
-    // stops the after-care as well.
+    // for the scheduler ends within half a second, and the job goes to the after-care; after
+    // a hand-over it stops following the job, which is left to the scheduler. `ende` stops the
+    // after-care as well.
     void Arbeite(std::stop_token aufgabe, std::stop_token ende);
 
 signals:
@@ -42,6 +44,9 @@ signals:
     // The outcome for the user: empty where the page was handed over or prints, else the
     // text of the failure. Once, as soon as it is known.
     void ausgang(const QString& fehler);
+    // After the outcome of a hand-over that succeeded: what the user must hear of the job, as
+    // Druckauftrag::nachricht.
+    void nachricht(const QString& text);
     // The last signal: the worker has nothing more to do.
     void beendet();
 
@@ -59,11 +64,14 @@ private:
     // Ends the print unless the call succeeded on a way that held: a status read from a
     // response that never came is the previous call's.
     bool Pruefe(const CupsVerbindung& verbindung, bool gelungen);
+    // After the hand-over: follows the job, and says what the user must hear of it.
+    void Folge();
     void Melde(Druckphase phase) { emit phaseErreicht(phase); }
 
     const QImage seite_;
     const QRect ziel_;
     const std::chrono::milliseconds frist_;
+    const std::chrono::milliseconds verfolgungsfrist_;
     std::stop_token aufgabe_;
     Auftragsspur spur_;
     std::string fehler_;

@@ -3,6 +3,9 @@
 
 #include "druckarbeiter.h"
 #include "druckfehler.h"
+#include "laufender_druck.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <semaphore>
@@ -37,8 +40,10 @@ std::vector<Druckarbeiter*>& Verlassene()
 
 } // namespace
 
-Druckauftrag::Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::milliseconds frist)
-    : seite_(bild.copy()), ziel_(ziel), frist_(frist), faden_(std::make_shared<Faden>())
+Druckauftrag::Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::milliseconds frist,
+                           std::chrono::milliseconds verfolgungsfrist)
+    : seite_(bild.copy()), ziel_(ziel), frist_(frist), verfolgungsfrist_(verfolgungsfrist),
+      faden_(std::make_shared<Faden>())
 {
     // The types that the worker's queued signals carry, registered here rather than by the
     // first signal on the print's thread.
@@ -49,6 +54,9 @@ Druckauftrag::Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::m
     wache_.setTimerType(Qt::PreciseTimer);
     wache_.setInterval(frist_);
     connect(&wache_, &QTimer::timeout, this, &Druckauftrag::ZeitUm);
+    // The application's end gives the print up, however it comes.
+    if (const QCoreApplication* anwendung = QCoreApplication::instance())
+        connect(anwendung, &QCoreApplication::aboutToQuit, this, &Druckauftrag::GibAuf);
     Alle().push_back(this);
 }
 
@@ -70,15 +78,22 @@ bool Druckauftrag::LosgelassenBis(std::chrono::steady_clock::time_point bis)
 
 void Druckauftrag::Beginne()
 {
-    arbeiter_ = std::make_unique<Druckarbeiter>(std::move(seite_), ziel_, frist_);
+    arbeiter_ = std::make_unique<Druckarbeiter>(std::move(seite_), ziel_, frist_, verfolgungsfrist_);
     Druckarbeiter* arbeiter = arbeiter_.get();
     connect(arbeiter, &Druckarbeiter::phaseErreicht, this, &Druckauftrag::Wechsle, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::aufrufBegonnen, &wache_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::aufrufBeendet, &wache_, &QTimer::stop, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::spurBekannt, this, &Druckauftrag::Verfolge, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::ausgang, this, &Druckauftrag::Erfahre, Qt::QueuedConnection);
+    connect(arbeiter, &Druckarbeiter::nachricht, this, &Druckauftrag::Berichte, Qt::QueuedConnection);
     connect(arbeiter, &Druckarbeiter::beendet, this, &Druckauftrag::Beendet, Qt::QueuedConnection);
-    // Detached: neither the window nor the program's end waits for a scheduler that hangs.
+    // Detached: neither the window nor the program's end waits for a scheduler that hangs,
+    // and where one does, the thread may outlive this object and main. It uses only what lives
+    // as long as the process: the worker, which goes with this object only once the thread has
+    // let go of it (else Verlassene keeps it); `faden`, which it owns a share of; libcups,
+    // whose state is the thread's own and its connections'; the worker's signals, whose
+    // receivers this object's end disconnected; and texts without destructors (druckfehler.h).
+    // The page's renderer thread is joined inside the worker.
     std::thread([arbeiter, faden = faden_] {
         arbeiter->Arbeite(faden->aufgabe.get_token(), faden->ende.get_token());
         faden->fertig.release();
@@ -103,6 +118,12 @@ void Druckauftrag::Erfahre(const QString& fehler)
     emit ausgangBekannt();
 }
 
+void Druckauftrag::Berichte(const QString& text)
+{
+    if (phase_ != Druckphase::Aufgegeben)
+        emit nachricht(text);
+}
+
 void Druckauftrag::ZeitUm()
 {
     if (ausgang_ || phase_ == Druckphase::Aufgegeben)
@@ -120,8 +141,10 @@ void Druckauftrag::GibAuf()
         return;
     wache_.stop();
     faden_->aufgabe.request_stop();
+    const bool offen = !ausgang_;
     Wechsle(Druckphase::Aufgegeben);
-    emit ausgangBekannt();
+    if (offen)
+        emit ausgangBekannt();
 }
 
 void Druckauftrag::Beendet()
@@ -141,10 +164,17 @@ void Druckauftrag::Beendet()
 
 void Druckauftrag::Entlasse()
 {
+    if (!ausgang_) {
+        // Nobody is left to hear of it: also not the owner, whose own end may be what lets go.
+        disconnect(this, nullptr, nullptr, nullptr);
+        GibAuf();
+    }
     entlassen_ = true;
     if (beendet_)
         deleteLater();
 }
+
+void DruckauftragEntlassen::operator()(Druckauftrag* auftrag) const { auftrag->Entlasse(); }
 
 void Druckauftrag::GibAlleAuf()
 {

@@ -10,8 +10,9 @@
 // The outcome (ausgangBekannt) comes when the page was handed over, when the hand-over
 // failed, or when a call to CUPS went without an answer for `frist`; where the scheduler may
 // hold the whole document, only once the after-care has asked it what became of the job.
-// GibAuf() is the one way to give a print up: closing the window, a termination signal and
-// the tests all take it.
+// After a hand-over the print follows its job until the scheduler has taken it on, and says
+// so (nachricht) only where it did not. GibAuf() is the one way to give a print up: the
+// window's close and the application's end, a termination signal and the tests all take it.
 #pragma once
 
 #include "auftragsspur.h"
@@ -31,11 +32,15 @@ class Druckarbeiter;
 
 // How long one exchange with the scheduler may go without an answer before the print fails.
 inline constexpr std::chrono::milliseconds Antwortfrist{30000};
+// How long a print follows its job after the hand-over: a page prints within seconds of it,
+// and a job still waiting after a minute waits for something the user must know of.
+inline constexpr std::chrono::milliseconds Verfolgungsfrist{60000};
 
 class Druckauftrag final : public QObject {
     Q_OBJECT
 public:
-    Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::milliseconds frist = Antwortfrist);
+    Druckauftrag(const QImage& bild, const QRect& ziel, std::chrono::milliseconds frist = Antwortfrist,
+                 std::chrono::milliseconds verfolgungsfrist = Verfolgungsfrist);
     // Stops the print's thread (given up, if it still runs) without waiting for it; its worker
     // is then left to it.
     ~Druckauftrag() override;
@@ -45,7 +50,9 @@ public:
     // Gives the print up: its outcome no longer matters, its call under way ends within half a
     // second, and a job it began is settled by the after-care. Nothing is reported any more.
     void GibAuf();
-    // Deletes the object once its thread has ended, at once where it has.
+    // The owner lets go: a print whose outcome is not known yet is given up and reports
+    // nothing; one that follows its job goes on and may still send its nachricht. The object
+    // deletes itself once its thread has ended, at once where it has.
     void Entlasse();
 
     Druckphase Phase() const { return phase_; }
@@ -61,14 +68,18 @@ public:
 
 signals:
     void phaseGewechselt(Druckphase phase);
-    // The outcome is known (Ausgang()), or the print was given up.
+    // The outcome is known (Ausgang()), or the print was given up. Once.
     void ausgangBekannt();
+    // After a hand-over that succeeded: the scheduler did not take the job on, in words for
+    // the user's box. At most once, and never for a print given up.
+    void nachricht(const QString& text);
 
 private:
     struct Faden;
     void Wechsle(Druckphase phase);
     void Verfolge(const Auftragsspur& spur);
     void Erfahre(const QString& fehler);
+    void Berichte(const QString& text);
     void ZeitUm();
     void Beendet();
     // Whether the print's thread has let go of the worker, waiting for it until `bis`.
@@ -77,6 +88,7 @@ private:
     QImage seite_;
     QRect ziel_;
     std::chrono::milliseconds frist_;
+    std::chrono::milliseconds verfolgungsfrist_;
     Druckphase phase_ = Druckphase::Verbinden;
     Auftragsspur spur_;
     std::optional<QString> ausgang_;

@@ -79,6 +79,11 @@ std::string Millimeter(double mm)
     return text;
 }
 
+std::string MitGrund(std::string text, const std::string& grund)
+{
+    return grund.empty() ? text : text + "\n" + grund;
+}
+
 } // namespace
 
 std::string ZuKleinesPapier(const Seitenmass& blatt, double breiteMm, double hoeheMm)
@@ -86,4 +91,20 @@ std::string ZuKleinesPapier(const Seitenmass& blatt, double breiteMm, double hoe
     return "Das Papier " + blatt.name + " (" + Millimeter(blatt.breite) + " × " + Millimeter(blatt.hoehe) +
            " mm) ist zu klein: Das Bild braucht eine bedruckbare Fläche von " + Millimeter(breiteMm) + " × " +
            Millimeter(hoeheMm) + " mm, hoch oder quer.";
+}
+
+std::string AngehaltenerAuftrag(const std::string& grund)
+{
+    const bool deutsch = Deutsch();
+    return MitGrund(Systemfehler(ECANCELED, deutsch ? "Das Drucksystem hat den Druckauftrag angehalten; er wurde abgebrochen"
+                                                    : "The print system stopped the print job; it was cancelled"),
+                    grund);
+}
+
+std::string WartenderAuftrag(const std::string& grund)
+{
+    const bool deutsch = Deutsch();
+    return MitGrund(deutsch ? "Der Druckauftrag wartet noch auf den Drucker und wird gedruckt, sobald dieser bereit ist"
+                            : "The print job is still waiting for the printer and will be printed once it is ready",
+                    grund);
 }

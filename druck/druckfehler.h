@@ -41,3 +41,9 @@ std::string AbgebrochenerAuftrag(bool vomPlaner);
 // A sheet on which the picture fits neither upright nor turned: the paper's name and size,
 // and the printable area the picture needs (`breiteMm` by `hoeheMm`, upright or turned).
 std::string ZuKleinesPapier(const Seitenmass& blatt, double breiteMm, double hoeheMm);
+
+// After the hand-over, in the user's language with the scheduler's reason on the next line:
+// the print system stopped the job, which was then cancelled; or the job still waits for its
+// printer and is left to print once it can.
+std::string AngehaltenerAuftrag(const std::string& grund);
+std::string WartenderAuftrag(const std::string& grund);

@@ -7,6 +7,7 @@ enum class Druckphase {
     Seite,      // rendering the page on the destination's sheet
     Senden,     // creating the job and sending its document
     Nachsorge,  // the job's fate is being settled with the scheduler (nachsorge.h)
+    Verfolgen,  // handed over: the job is followed until the scheduler has taken it on
     Aufgegeben, // given up: nobody waits for the outcome any more
     Fertig      // the outcome is known and the print's thread has ended
 };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frage_zustand.h"
+#include "druckfehler.h"
 #include "gelungen.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -47,8 +49,10 @@ std::optional<Auftragszustand> FrageZustand(http_t* http, const Auftragsspur& sp
     ipp_t* anfrage = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
     ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    static const char* const gefragt[] = {"job-state", "job-state-reasons", "number-of-documents"};
-    ippAddStrings(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, gefragt);
+    static const char* const gefragt[] = {"job-state", "job-state-reasons", "number-of-documents",
+                                          "job-printer-state-message"};
+    ippAddStrings(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(gefragt), nullptr,
+                  gefragt);
     const std::unique_ptr<ipp_t, AntwortFreigabe> antwort(cupsDoRequest(http, anfrage, "/"));
     // A job that the scheduler no longer keeps, or never had.
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
@@ -63,8 +67,33 @@ std::optional<Auftragszustand> FrageZustand(http_t* http, const Auftragsspur& sp
     ipp_attribute_t* dokumente = ippFindAttribute(antwort.get(), "number-of-documents", IPP_TAG_INTEGER);
     befund.dokumentDa = dokumente && ippGetInteger(dokumente, 0) > 0;
     ipp_attribute_t* gruende = ippFindAttribute(antwort.get(), "job-state-reasons", IPP_TAG_KEYWORD);
-    for (int i = 0; i < ippGetCount(gruende); ++i)
-        if (std::strcmp(ippGetString(gruende, i, nullptr), "job-incoming") == 0)
+    std::string gruendeText;
+    for (int i = 0; i < ippGetCount(gruende); ++i) {
+        const char* grund = ippGetString(gruende, i, nullptr);
+        if (std::strcmp(grund, "job-incoming") == 0)
             befund.dokumentDa = false;
+        if (std::strcmp(grund, "none") != 0)
+            gruendeText += (gruendeText.empty() ? "" : ", ") + std::string(grund);
+    }
+    ipp_attribute_t* meldung = ippFindAttribute(antwort.get(), "job-printer-state-message", IPP_TAG_TEXT);
+    const char* meldungText = meldung ? ippGetString(meldung, 0, nullptr) : nullptr;
+    befund.grund = meldungText && *meldungText ? meldungText : gruendeText;
     return befund;
+}
+
+std::optional<std::string> Abbruchtext(ipp_jstate_t zustand, const std::string& grund)
+{
+    switch (zustand) {
+    case IPP_JSTATE_CANCELED:
+        return AbgebrochenerAuftrag(false);
+    case IPP_JSTATE_ABORTED:
+        return grund.empty() ? AbgebrochenerAuftrag(true) : AbgebrochenerAuftrag(true) + "\n" + grund;
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_COMPLETED:
+        break;
+    }
+    return std::nullopt;
 }

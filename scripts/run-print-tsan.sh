@@ -24,4 +24,4 @@ cmake --build "$build" --target quirlbahn test_druck test_druck_ohne_standarddru
 export QT_ACCESSIBILITY=0
 export TSAN_OPTIONS="suppressions=$wurzel/tests/druck/tsan.supp:exitcode=66:second_deadlock_stack=1:die_after_fork=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 # The print tests are the only ones built there; a -R of the caller replaces this one.
-exec "$hier/run-tests.sh" "$build" -R '^(DruckerTest|Stau/|Endsignal/|Weg/|Grund/|Zwischenfall/|Terminal/|Verlauf/|FensterTest\.(Drucken|APrinter|WithoutADefault)|Papier)' "$@"
+exec "$hier/run-tests.sh" "$build" -R '^(DruckerTest|Stau/|Endsignal/|Weg/|Grund/|Zwischenfall/|Terminal/|Verlauf/|Aufgabe/|Haengend/|Verbleib/|QtPlattformTest|FensterTest\.(Drucken|APrinter|WithoutADefault)|Papier)' "$@"

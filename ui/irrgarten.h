@@ -7,6 +7,7 @@
 #include "core/zufall.h"
 #include "core/zustand.h"
 #include "drawing/raster.h"
+#include "druck/laufender_druck.h"
 #include "fenstergroesse.h"
 #include "wanderung.h"
 
@@ -104,6 +105,8 @@ private:
     void BeschreibeBild();
     // The walk, one cell or along the way to the next choice; what the voice says at its end.
     void Wandere(std::size_t richtung, bool bisZurWahl);
+    // When the outcome of the print under way comes: nothing, or the error box.
+    void DruckAusgang();
 
     Plattform& plattform_;
     Uhrzufall zufall_; // seeded once from the clock, as the window is created
@@ -117,7 +120,6 @@ private:
     bool gehmodus_ = false;
     bool wegImBild_ = false;
     bool wandererImBild_ = false;
-    bool druckLaeuft_ = false;
     // The route's cells and headings after "Wegsuche".
     std::int32_t wegzellen_ = 0;
     std::vector<std::size_t> wegrichtungen_;
@@ -131,4 +133,7 @@ private:
     // destructor closes the window, whose last events (a field that loses the focus corrects
     // its value and signals it) must not reach a window already half destroyed.
     QObject befehle_;
+    // The print whose page is being handed over; a second one is refused meanwhile. After
+    // befehle_: it goes first, and reports nothing as it goes.
+    LaufenderDruck druck_;
 };

@@ -4,6 +4,8 @@
 // interface.
 #pragma once
 
+#include "druck/laufender_druck.h"
+
 class QImage;
 class QRect;
 class QString;
@@ -18,13 +20,15 @@ public:
     virtual void Information(QWidget* fenster, const QString& text) = 0;
     // The error box that reports a failed command.
     virtual void Fehler(QWidget* fenster, const QString& text) = 0;
-    // The busy pointer for every window of the program, and back.
+    // The busy pointer for every window of the program, and back: as Qt's override cursor,
+    // each ZeigerNormal takes back one ZeigerBeschaeftigt.
     virtual void ZeigerBeschaeftigt() = 0;
     virtual void ZeigerNormal() = 0;
-    // Prints the picture on one page of the default printer, into `ziel`: tenths of a
+    // Starts printing the picture on one page of the default printer, into `ziel`: tenths of a
     // millimetre from the top-left corner of the printable area, y downwards. The picture is
-    // taken at once; while the page is handed over, the application's pending events are
-    // handled, so another command can run meanwhile (the caller refuses a second print).
-    // Raises a Laufzeitfehler with the platform's text when it cannot.
-    virtual void Drucke(const QImage& bild, const QRect& ziel) = 0;
+    // taken at once. Returns the print under way, whose signals tell its outcome and, later,
+    // what became of its job (drucke_auf_standarddrucker.h); or nothing where the page was
+    // dealt with at once. Raises a Laufzeitfehler with the platform's text where it cannot
+    // start.
+    virtual LaufenderDruck Drucke(const QImage& bild, const QRect& ziel) = 0;
 };

@@ -24,10 +24,6 @@ void QtPlattform::Fehler(QWidget* fenster, const QString& text)
 
 void QtPlattform::ZeigerBeschaeftigt() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
-void QtPlattform::ZeigerNormal()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
+void QtPlattform::ZeigerNormal() { QGuiApplication::restoreOverrideCursor(); }
 
-void QtPlattform::Drucke(const QImage& bild, const QRect& ziel) { DruckeAufStandarddrucker(bild, ziel); }
+LaufenderDruck QtPlattform::Drucke(const QImage& bild, const QRect& ziel) { return DruckeAufStandarddrucker(bild, ziel); }

@@ -13,7 +13,7 @@ public:
     void Fehler(QWidget* fenster, const QString& text) override;
     void ZeigerBeschaeftigt() override;
     void ZeigerNormal() override;
-    void Drucke(const QImage& bild, const QRect& ziel) override;
+    LaufenderDruck Drucke(const QImage& bild, const QRect& ziel) override;
 
 private:
     Glocke glocke;

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QRect>
 
-#include <exception>
 
 int main(int argc, char* argv[])
 {
@@ -19,11 +18,13 @@ int main(int argc, char* argv[])
     QImage bild(684, 516, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QByteArray ausgang = "gedruckt";
-    try {
-        DruckeAufStandarddrucker(bild, QRect(100, 100, 1610, 1202));
-    } catch (const std::exception& fehler) {
-        ausgang = fehler.what();
-    }
+    const LaufenderDruck druck = DruckeAufStandarddrucker(bild, QRect(100, 100, 1610, 1202));
+    QObject::connect(druck.get(), &Druckauftrag::ausgangBekannt, &anwendung, [&] {
+        if (druck->Ausgang() && !druck->Ausgang()->isEmpty())
+            ausgang = druck->Ausgang()->toUtf8();
+        QCoreApplication::quit();
+    });
+    QGuiApplication::exec();
     QFile datei(QString::fromLocal8Bit(argv[1]));
     if (!datei.open(QIODevice::WriteOnly) || datei.write(ausgang) != ausgang.size())
         return 1;

@@ -100,13 +100,16 @@ public:
         KlickeUeberX(fenster, QPoint(763, 467), QPoint(763, 467));
     }
 
-    // Sends the signal and waits for the end: how long it took, or nothing where the program
-    // did not end within half a minute.
+    // Sends the signal, or with 0 closes the window through the window manager, and waits for
+    // the end: how long it took, or nothing where the program did not end within half a minute.
     std::optional<std::chrono::milliseconds> Beende(int signal)
     {
         QElapsedTimer uhr;
         uhr.start();
-        kill(static_cast<pid_t>(prozess.processId()), signal);
+        if (signal == 0)
+            SchliesseUeberX(fenster);
+        else
+            kill(static_cast<pid_t>(prozess.processId()), signal);
         if (!prozess.waitForFinished(30000))
             return std::nullopt;
         ausgabe = QString::fromLocal8Bit(prozess.readAll());
@@ -145,54 +148,103 @@ void ErwarteEnde(const Programm& programm, std::optional<std::chrono::millisecon
 
 } // namespace
 
-TEST_F(DruckerTest, ClosingTheWindowWhileTheAnswerToCreateJobIsHeldCancelsTheJobWithoutItsNumber)
-{
-    // The scheduler has made the job; its number is in the answer that never arrives.
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::JobAngelegt);
-    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
-    Klicke(fenster->Baue);
-    QApplication::setQuitOnLastWindowClosed(true);
-    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
-    bool geschlossen = false;
-    QTimer blick;
-    QObject::connect(&blick, &QTimer::timeout, fenster.get(), [&] {
-        if (!vermittler.Haelt())
-            return;
-        blick.stop();
-        geschlossen = true;
-        SchliesseSpaeter(fenster.get());
-    });
-    blick.start(50);
-    const std::optional<int> ende = LaufeBisZumEnde();
-    ASSERT_TRUE(geschlossen) << "the forwarder never held the answer to Create-Job";
-    EXPECT_EQ(ende.value_or(1), 0) << "the program did not end as closed";
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
-    EXPECT_EQ(Pdfs(), vorher_) << "a page was printed";
-}
+namespace {
 
-TEST_F(DruckerTest, AThreadGivenUpOnAHungSchedulerEndsWithinSecondsOfTheGiveUp)
+// How a print is ended while the forwarder holds it.
+enum class Beendung {
+    Schliessen, // the window manager's close: the program's event loop ends
+    Aufgeben,   // the give-up that a termination signal takes (Druckauftrag::GibAlleAuf)
+    Frist       // the time limit runs out: the box says so
+};
+
+struct Aufgabe {
+    const char* wie;
+    Stauvermittler::Halt halt;
+    Beendung beendung;
+};
+
+void PrintTo(const Aufgabe& fall, std::ostream* aus) { *aus << fall.wie; }
+
+class AufgabeTest : public DruckerTest, public testing::WithParamInterface<Aufgabe> {};
+
+} // namespace
+
+TEST_P(AufgabeTest, APrintEndedWhileItIsHeldLeavesNoJobAndPrintsNothing)
 {
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::JobAngelegt);
+    const Aufgabe& fall = GetParam();
+    Stauvermittler vermittler(Planer, fall.halt);
     const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     plattform.druckfrist = KurzeFrist;
     Klicke(fenster->Baue);
-    Klicke(fenster->Drucken);
-    ASSERT_TRUE(vermittler.Haelt());
-    ErwarteFehlschlag([](const QString& text) { return text == Wegfehler(ETIMEDOUT); }, "the held answer");
-    // The print's thread closes its connection once its call has ended: within a moment of the
-    // give-up, not at libcups's own limit of a minute.
     QElapsedTimer uhr;
-    uhr.start();
-    while (!vermittler.ProgrammGetrennt() && uhr.elapsed() < 20000)
-        QTest::qWait(50);
-    EXPECT_TRUE(vermittler.ProgrammGetrennt()) << "the thread still waits for the scheduler";
-    EXPECT_LT(uhr.elapsed(), 10000);
-    std::printf("The print's thread let go of the scheduler %lld ms after the box.\n", static_cast<long long>(uhr.elapsed()));
+    bool beendet = false;
+    Nebenher([&] {
+        if (beendet || !vermittler.Haelt())
+            return;
+        beendet = true;
+        uhr.start();
+        switch (fall.beendung) {
+        case Beendung::Schliessen:
+            SchliesseSpaeter(fenster.get());
+            break;
+        case Beendung::Aufgeben:
+            Druckauftrag::GibAlleAuf();
+            break;
+        case Beendung::Frist:
+            break;
+        }
+    });
+    if (fall.beendung == Beendung::Schliessen) {
+        // As in the program: the event loop runs until the last window is closed.
+        QApplication::setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
+        const std::optional<int> ende = LaufeBisZumEnde();
+        const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
+        ASSERT_TRUE(beendet) << "the forwarder never held the print";
+        EXPECT_EQ(ende.value_or(1), 0) << "the program did not end as closed";
+        // The scheduler was never going to answer: the program ended within a second.
+        EXPECT_LT(bisZumEnde, std::chrono::seconds(1)) << bisZumEnde.count() << " ms";
+        std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
+        EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
+    } else {
+        Klicke(fenster->Drucken);
+        ASSERT_TRUE(plattform.WarteAufDruck());
+        ASSERT_TRUE(beendet) << "the forwarder never held the print";
+        if (fall.beendung == Beendung::Frist) {
+            ErwarteFehlschlag([](const QString& text) { return text == Wegfehler(ETIMEDOUT); }, "the time limit");
+        } else {
+            EXPECT_LT(uhr.elapsed(), 1000) << "the command ended at the give-up";
+            EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
+            EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
+        }
+        // The print's thread lets go of the scheduler within a moment of the end, not at
+        // libcups's own limit of a minute.
+        uhr.restart();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vermittler.ProgrammGetrennt(); }, 10000))
+            << "the thread still waits for the scheduler";
+        std::printf("The print's thread let go of the scheduler %lld ms after the end.\n",
+                    static_cast<long long>(uhr.elapsed()));
+    }
+    // What the forwarder held goes on now, as from a scheduler that was only slow: to a job
+    // cancelled.
+    vermittler.LassWeiter();
     EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
+    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
+    KeinNeuesPdf();
 }
+
+// The scheduler has made the job; where its answer is held, the program never learns the
+// job's number.
+const Aufgabe Aufgaben[] = {
+    {"closed while the answer to Create-Job is held", Stauvermittler::Halt::JobAngelegt, Beendung::Schliessen},
+    {"given up while the answer to Create-Job is held", Stauvermittler::Halt::JobAngelegt, Beendung::Aufgeben},
+    {"out of time while the answer to Create-Job is held", Stauvermittler::Halt::JobAngelegt, Beendung::Frist},
+    {"closed during the document", Stauvermittler::Halt::DokumentMitte, Beendung::Schliessen},
+    {"given up during the document", Stauvermittler::Halt::DokumentMitte, Beendung::Aufgeben},
+};
+
+INSTANTIATE_TEST_SUITE_P(Aufgabe, AufgabeTest, testing::ValuesIn(Aufgaben),
+                         [](const testing::TestParamInfo<Aufgabe>& info) { return Fallname(info.param.wie); });
 
 TEST_F(DruckerTest, AnAnswerToCreateJobWithoutTheJobsNumberIsReportedAndTheJobCancelled)
 {
@@ -200,6 +252,7 @@ TEST_F(DruckerTest, AnAnswerToCreateJobWithoutTheJobsNumberIsReportedAndTheJobCa
     const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(vermittler.Haelt()) << "the answer lost its job-id";
     // The box names what was missing, in the language of the system's own descriptions.
     const bool deutsch = QByteArray(std::setlocale(LC_MESSAGES, nullptr)).startsWith("de");
@@ -219,6 +272,7 @@ TEST_F(DruckerTest, AJobWhoseWholeDocumentTheSchedulerHoldsPrintsThoughItsLastAn
     plattform.druckfrist = KurzeFrist;
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(vermittler.Haelt()) << "the last answer was held";
     EXPECT_TRUE(plattform.fehler.isEmpty()) << "a box for a page that prints: " << plattform.fehler.join(", ").toStdString();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
@@ -249,6 +303,73 @@ TEST_P(EndsignalTest, OutsideAPrintEndsTheProgramAtOnceWithStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endsignal, EndsignalTest, testing::ValuesIn(Endsignale), Signalname);
+
+namespace {
+
+// Where the program ends while the scheduler hangs (SIGSTOP), and how.
+struct Haengend {
+    const char* wie;
+    bool imDokument; // else before the first lookup
+    int signal;      // 0: the window closed
+};
+
+void PrintTo(const Haengend& fall, std::ostream* aus) { *aus << fall.wie; }
+
+class HaengendTest : public DruckerTest, public testing::WithParamInterface<Haengend> {};
+
+} // namespace
+
+TEST_P(HaengendTest, TheProgramEndsWithinASecondWithStatusZeroAndLeavesNoJob)
+{
+    const Haengend& fall = GetParam();
+    // The answer to Create-Job is held until the scheduler is stopped: the document then goes
+    // to a scheduler that reads none of it, and the answer to it never comes.
+    std::optional<Stauvermittler> vermittler;
+    if (fall.imDokument)
+        vermittler.emplace(Planer, Stauvermittler::Halt::JobAngelegt);
+    Programm programm(vermittler ? vermittler->Adresse() : Planer);
+    ASSERT_NE(programm.fenster, 0u) << "the program's window did not come up";
+    // Earlier prints of the same session, which the hung one must not wait for (the
+    // forwarder holds the session's first answer only).
+    for (int frueher = 0; frueher < 2 && !vermittler; ++frueher) {
+        programm.Drucke();
+        EXPECT_FALSE(NeuesPdf().isEmpty()) << "the earlier page was printed";
+    }
+    std::optional<AngehaltenerPlaner> angehalten;
+    if (!fall.imDokument)
+        angehalten.emplace(dienst_);
+    programm.Drucke();
+    if (fall.imDokument) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vermittler->Haelt(); }, 10000)) << "the print reached Create-Job";
+        angehalten.emplace(dienst_);
+        vermittler->LassWeiter();
+    }
+    ASSERT_TRUE(angehalten->Haelt());
+    QTest::qWait(500);
+    ErwarteEnde(programm, programm.Beende(fall.signal));
+    angehalten->LassWeiter();
+    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
+    if (fall.imDokument) {
+        // Cancelled once the scheduler went on; or, where its whole document had gone out
+        // before the end, printed.
+        const std::optional<ipp_jstate_t> zustand = NeuesterAuftrag();
+        if (zustand == IPP_JSTATE_COMPLETED)
+            EXPECT_FALSE(NeuesPdf().isEmpty()) << "the page handed over was printed";
+        else
+            EXPECT_EQ(zustand, IPP_JSTATE_CANCELED);
+    }
+    KeinNeuesPdf();
+}
+
+const Haengend Haengende[] = {
+    {"closed before the lookup", false, 0},
+    {"SIGTERM before the lookup", false, SIGTERM},
+    {"closed during the document", true, 0},
+    {"SIGTERM during the document", true, SIGTERM},
+};
+
+INSTANTIATE_TEST_SUITE_P(Haengend, HaengendTest, testing::ValuesIn(Haengende),
+                         [](const testing::TestParamInfo<Haengend>& info) { return Fallname(info.param.wie); });
 
 namespace {
 
@@ -312,7 +433,7 @@ TEST_P(VerlaufTest, APrintGoesThroughItsPhasesInOrder)
 }
 
 const Verlauf Verlaeufe[] = {
-    {"printed", std::nullopt, false, {Druckphase::Seite, Druckphase::Senden, Druckphase::Fertig}, false},
+    {"printed", std::nullopt, false, {Druckphase::Seite, Druckphase::Senden, Druckphase::Verfolgen, Druckphase::Fertig}, false},
     {"refused by the queue", std::nullopt, true,
      {Druckphase::Seite, Druckphase::Senden, Druckphase::Nachsorge, Druckphase::Fertig}, true},
     {"given up during the document", Stauvermittler::Halt::DokumentMitte, false,

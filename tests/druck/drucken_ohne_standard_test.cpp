@@ -14,6 +14,7 @@ TEST_F(FensterTest, WithoutADefaultPrinterTheErrorBoxSaysSo)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Zur Zeit ist kein Standarddrucker gewählt"});
     plattform.fehler.clear();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));

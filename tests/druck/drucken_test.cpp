@@ -13,9 +13,11 @@
 #include "stauvermittler.h"
 
 #include "core/fehler.h"
+#include "ui/qt_plattform.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QEventLoop>
@@ -62,6 +64,7 @@ TEST_F(FensterTest, DruckenHandsThePictureAndItsPlaceToThePrinter)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_FALSE(fenster->Gehmodus());
     ASSERT_EQ(plattform.seiten.size(), 1u);
     EXPECT_EQ(plattform.seiten[0].ziel, QRect(100, 100, 1610, 1202)) << "161.0 mm by 120.2 mm, 10 mm in";
@@ -72,6 +75,7 @@ TEST_F(FensterTest, DruckenHandsThePictureAndItsPlaceToThePrinter)
     // Twice in a row: the same page, and nothing else changes.
     const QImage bild = fenster->Bildraster()->Bild().copy();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_EQ(plattform.seiten.size(), 2u);
     EXPECT_EQ(plattform.seiten[1].bild, plattform.seiten[0].bild);
     EXPECT_EQ(fenster->Bildraster()->Bild(), bild);
@@ -79,22 +83,17 @@ TEST_F(FensterTest, DruckenHandsThePictureAndItsPlaceToThePrinter)
     EXPECT_TRUE(fenster->Menschsuche->isEnabled());
 }
 
-TEST_F(FensterTest, DruckenWhileAPageIsHandedOverIsRefused)
+TEST(QtPlattformTest, EachNormalPointerTakesBackOneBusyPointerAsQtDoes)
 {
-    Klicke(fenster->Baue);
-    int erneut = 0;
-    plattform.waehrendDesDrucks = [&] {
-        if (erneut++ == 0)
-            Klicke(fenster->Drucken);
-    };
-    Klicke(fenster->Drucken);
-    EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
-    plattform.fehler.clear();
-    EXPECT_EQ(plattform.seiten.size(), 1u) << "the first print goes on to its end";
-    EXPECT_EQ(plattform.zeiger.constLast(), "normal");
-
-    Klicke(fenster->Drucken);
-    EXPECT_EQ(plattform.seiten.size(), 2u) << "the next click prints again";
+    // A refused click's pointer, taken back, must not take the running print's with it.
+    QtPlattform plattform;
+    plattform.ZeigerBeschaeftigt();
+    plattform.ZeigerBeschaeftigt();
+    plattform.ZeigerNormal();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the first busy pointer was taken back too";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    plattform.ZeigerNormal();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgain)
@@ -103,6 +102,7 @@ TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgai
     Klicke(fenster->Menschsuche);
     plattform.waehrendDesDrucks = [] { throw Laufzeitfehler("Ausgewählter Drucker ist ungültig"); };
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Ausgewählter Drucker ist ungültig"});
     plattform.fehler.clear();
     EXPECT_TRUE(plattform.seiten.empty());
@@ -111,6 +111,7 @@ TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgai
 
     plattform.waehrendDesDrucks = nullptr;
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.seiten.size(), 1u);
 }
 
@@ -118,6 +119,7 @@ TEST_F(DruckerTest, PrintsOnePageWithThePictureInPlace)
 {
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
     // The queue declares the whole sheet printable, so the printable area starts at its corner.
@@ -129,6 +131,7 @@ TEST_F(DruckerTest, PrintsTheRouteAfterWegsuche)
     Klicke(fenster->Baue);
     Klicke(fenster->Wegsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     const QString pdf = NeuesPdf();
     ASSERT_FALSE(pdf.isEmpty());
     const QImage seite = LiesSeitenbild(pdf).bild;
@@ -146,6 +149,7 @@ TEST_F(DruckerTest, PrintsOnUsLetterWithinThePrintableArea)
     const Umgebung drucker("PRINTER", Letterschlange.toLatin1());
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     // 1/4 inch from the left edge, 1/2 inch from the top.
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), UsLetter, {6.35, 12.7});
@@ -170,6 +174,7 @@ TEST_F(DruckerTest, TheUsersDefaultAndMediaFromLpoptionsAreUsed)
 
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     // The A4 queue on the user's US Letter, of which it can print every point.
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), UsLetter, {0, 0});
@@ -181,6 +186,7 @@ TEST_F(DruckerTest, AQueueThatRejectsJobsIsReportedAndNothingIsPrinted)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     // CUPS's reason names the queue, in whatever language it speaks.
     ErwarteFehlschlag(
         [](const QString& text) {
@@ -191,6 +197,7 @@ TEST_F(DruckerTest, AQueueThatRejectsJobsIsReportedAndNothingIsPrinted)
 
     NimmAn();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
@@ -201,6 +208,7 @@ TEST_F(DruckerTest, WithTheSchedulerStoppedTheSystemErrorIsShownAndAfterItsStart
     Klicke(fenster->Menschsuche);
     Dienst("pause");
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     // Nothing answers at the scheduler's socket: it is gone, or nobody listens on it.
     ErwarteFehlschlag(
         [](const QString& text) { return text == Wegfehler(ENOENT) || text == Wegfehler(ECONNREFUSED); },
@@ -209,6 +217,7 @@ TEST_F(DruckerTest, WithTheSchedulerStoppedTheSystemErrorIsShownAndAfterItsStart
     Dienst("resume");
     KeinNeuesPdf();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
 }
@@ -218,6 +227,7 @@ TEST_F(DruckerTest, AStoppedPrinterThatAcceptsJobsKeepsThePageInItsQueue)
     Stoppe();
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
     EXPECT_TRUE(Wartet()) << "the job waits in the queue";
@@ -246,6 +256,7 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
             vermittler.LassWeiter();
         });
         Klicke(fenster->Drucken);
+        ASSERT_TRUE(plattform.WarteAufDruck());
         ErwarteFehlschlag(IrgendeinSystemfehler, "the broken connection");
         KeinNeuesPdf();
         EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
@@ -253,34 +264,9 @@ TEST_F(DruckerTest, ASchedulerRestartedDuringTheHandOverIsReportedAndTheJobCance
 
     nebenher_.stop();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
-}
-
-TEST_F(DruckerTest, APrintGivenUpDuringTheHandOverEndsWithoutABoxAndItsJobIsCancelled)
-{
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
-    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
-    Klicke(fenster->Baue);
-    // The give-up that the window's close and the termination signals take, once the
-    // forwarder holds the document.
-    bool aufgegeben = false;
-    Nebenher([&] {
-        if (vermittler.Haelt() && !aufgegeben) {
-            aufgegeben = true;
-            Druckauftrag::GibAlleAuf();
-        }
-    });
-    QElapsedTimer uhr;
-    uhr.start();
-    Klicke(fenster->Drucken);
-    ASSERT_TRUE(aufgegeben) << "the forwarder held the document";
-    EXPECT_LT(uhr.elapsed(), Antwortfrist.count()) << "the command ended at the give-up";
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
-    EXPECT_FALSE(fenster->Gehmodus());
-    KeinNeuesPdf();
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED);
 }
 
 TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
@@ -305,10 +291,11 @@ TEST_F(DruckerTest, KonstruiereDuringTheHandOverRunsAndASecondDruckenIsRefused)
         }
     });
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
     EXPECT_NE(fenster->Bildraster()->Bild(), gedruckt) << "Konstruiere built a new maze meanwhile";
-    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "beschäftigt", "normal", "normal"}));
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"})) << "the refusal left the pointer alone";
     ErwarteSeite(NeuesPdf(), gedruckt, A4, {0, 0});
     ASSERT_EQ(plattform.seiten.size(), 1u);
     EXPECT_EQ(plattform.seiten[0].bild, gedruckt) << "the page was taken before Konstruiere ran";
@@ -333,41 +320,11 @@ TEST_F(DruckerTest, WhileTheBoxOfASecondDruckenIsOpenTheFirstPageGoesOn)
         angekommen = OffenBis([&] { return Pdfs() != vorher_; });
     };
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
     EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
-}
-
-TEST_F(DruckerTest, ClosingTheWindowDuringTheHandOverEndsTheProgramAndCancelsTheJob)
-{
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
-    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
-    Klicke(fenster->Baue);
-    // The window manager's close, arriving while the page is on its way; once the program has
-    // ended, the page goes on, as from a scheduler that was only slow, to a job cancelled.
-    bool geschlossen = false;
-    Nebenher([&] {
-        if (vermittler.Haelt() && !geschlossen) {
-            geschlossen = true;
-            SchliesseSpaeter(fenster.get());
-        }
-    });
-    // As in the program: the event loop runs until the last window is closed.
-    QApplication::setQuitOnLastWindowClosed(true);
-    bool zu = false;
-    QTimer::singleShot(0, fenster.get(), [&] {
-        Klicke(fenster->Drucken);
-        zu = !fenster->isVisible();
-    });
-    const std::optional<int> ende = LaufeBisZumEnde();
-    vermittler.LassWeiter();
-    EXPECT_TRUE(ende.has_value()) << "the program did not end";
-    EXPECT_EQ(ende.value_or(1), 0);
-    EXPECT_TRUE(zu) << "the window closed while the page was handed over";
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
-    KeinNeuesPdf();
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
 }
 
 namespace {
@@ -414,32 +371,6 @@ void PruefeFenster(TIrrgarten& fenster, const QStringList& fehler, Waehrenddesse
     gesehen.getippt = fenster.EditLaenge->text();
 }
 
-// The test runner's scheduler, stopped with SIGSTOP as a hung one is, and let go on again.
-class AngehaltenerPlaner {
-public:
-    explicit AngehaltenerPlaner(const QString& dienst)
-    {
-        QFile datei(QDir(dienst).filePath(QStringLiteral("cupsd.pid")));
-        if (datei.open(QIODevice::ReadOnly))
-            pid_ = datei.readAll().trimmed().toInt();
-        if (pid_ > 0)
-            kill(pid_, SIGSTOP);
-    }
-    ~AngehaltenerPlaner() { LassWeiter(); }
-    AngehaltenerPlaner(const AngehaltenerPlaner&) = delete;
-    AngehaltenerPlaner& operator=(const AngehaltenerPlaner&) = delete;
-    bool Haelt() const { return pid_ > 0; }
-    void LassWeiter()
-    {
-        if (pid_ > 0)
-            kill(pid_, SIGCONT);
-        pid_ = 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-};
-
 struct Stau {
     Stauvermittler::Halt halt;
     const char* wo;
@@ -473,6 +404,7 @@ TEST_P(StauTest, TheWindowAnswersDuringTheStallAndTheBoxComesAfterTheTimeLimitWi
     QElapsedTimer uhr;
     uhr.start();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     const auto gewartet = std::chrono::milliseconds(uhr.elapsed());
     EXPECT_TRUE(gesehen.geprueft) << "the forwarder held " << GetParam().wo;
     EXPECT_TRUE(gesehen.druckLief) << "the print was still waiting";
@@ -521,48 +453,22 @@ TEST_F(DruckerTest, WithTheSchedulerHungASecondDruckenIsRefusedAtOnceAndThePageA
     // the scheduler goes on.
     bool angekommen = false;
     bool sofort = false;
+    int zeigerImKasten = -1;
     plattform.waehrendDerFehlermeldung = [&] {
         sofort = Pdfs() == vorher_;
+        zeigerImKasten = plattform.zeigerStapel;
         angehalten.LassWeiter();
         angekommen = OffenBis([&] { return Pdfs() != vorher_ && !Wartet(); });
     };
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_EQ(plattform.fehler, QStringList{"Druckvorgang läuft"});
     plattform.fehler.clear();
     EXPECT_TRUE(sofort) << "the box came while the first print still waited";
+    EXPECT_EQ(zeigerImKasten, 1) << "the refusal left the running print's busy pointer";
+    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
     EXPECT_TRUE(angekommen) << "the first page reached the printer while the box was open";
     ErwarteSeite(NeuesPdf(), fenster->Bildraster()->Bild(), A4, {0, 0});
-}
-
-TEST_F(DruckerTest, ClosingTheWindowDuringAStallEndsTheProgramAtOnceAndLeavesNothingInTheQueue)
-{
-    Stauvermittler vermittler(Planer, Stauvermittler::Halt::DokumentMitte);
-    const Umgebung umweg("CUPS_SERVER", vermittler.Adresse());
-    Klicke(fenster->Baue);
-    QApplication::setQuitOnLastWindowClosed(true);
-    QElapsedTimer uhr;
-    QTimer::singleShot(0, fenster.get(), [&] { Klicke(fenster->Drucken); });
-    // Closed once the forwarder holds the document.
-    QTimer blick;
-    QObject::connect(&blick, &QTimer::timeout, fenster.get(), [&] {
-        if (!vermittler.Haelt())
-            return;
-        blick.stop();
-        uhr.start();
-        SchliesseSpaeter(fenster.get());
-    });
-    blick.start(50);
-    const std::optional<int> ende = LaufeBisZumEnde();
-    ASSERT_TRUE(uhr.isValid()) << "the forwarder never held the document";
-    const auto bisZumEnde = std::chrono::milliseconds(uhr.elapsed());
-    EXPECT_TRUE(ende.has_value()) << "the program did not end";
-    EXPECT_EQ(ende.value_or(1), 0);
-    // The scheduler was never going to answer: the program ended within a second.
-    EXPECT_LT(bisZumEnde, std::chrono::seconds(1)) << bisZumEnde.count() << " ms";
-    std::printf("The program ended %lld ms after the close.\n", static_cast<long long>(bisZumEnde.count()));
-    EXPECT_TRUE(plattform.fehler.isEmpty()) << "no box while the program ends: " << plattform.fehler.join(", ").toStdString();
-    KeinNeuesPdf();
-    EXPECT_EQ(NeuesterAuftrag(), IPP_JSTATE_CANCELED) << "the job begun is cancelled";
 }
 
 namespace {
@@ -602,6 +508,7 @@ TEST_P(WegTest, TheBoxNamesTheFailureOfTheWayToTheScheduler)
     plattform.echtDrucken = true;
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_EQ(plattform.fehler.size(), 1);
     const QString text = plattform.fehler.takeFirst();
     EXPECT_EQ(text, GetParam().text()) << GetParam().wie;
@@ -651,6 +558,7 @@ TEST_F(DruckerTest, ARawQueuePrintsThePageAsItIsOnTheSystemsPaper)
     const Umgebung ziel("PRINTER", "QuirlbahnRoh");
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     const QString seite = drucker.DokumentAlsPdf(ordner, std::chrono::seconds(30));
     ASSERT_FALSE(seite.isEmpty()) << "the document reached the printer as it was sent";
@@ -673,6 +581,7 @@ TEST_F(DruckerTest, AnIppEverywhereQueuePrintsThePictureInPlace)
     const Umgebung ziel("PRINTER", "QuirlbahnEve");
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     QString pdf;
     for (int versuch = 0; versuch < 300 && pdf.isEmpty(); ++versuch) {
@@ -742,6 +651,7 @@ TEST_F(DruckerTest, ADefaultPrinterWhoseInformationIsRefusedIsInvalid)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     Klicke(fenster->Menschsuche);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(vermittler.Haelt());
     ErwarteFehlschlag([](const QString& text) { return text == "Ausgewählter Drucker ist ungültig"; },
                       "the refused information");

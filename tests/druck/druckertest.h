@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <cups/cups.h>
+
+#include <signal.h>
 
 #include <cctype>
 #include <chrono>
@@ -263,6 +266,32 @@ protected:
     bool angehalten_ = false;
     bool abgewiesen_ = false;
     bool gestoppt_ = false;
+};
+
+// The test runner's scheduler, stopped with SIGSTOP as a hung one is, and let go on again.
+class AngehaltenerPlaner {
+public:
+    explicit AngehaltenerPlaner(const QString& dienst)
+    {
+        QFile datei(QDir(dienst).filePath(QStringLiteral("cupsd.pid")));
+        if (datei.open(QIODevice::ReadOnly))
+            pid_ = datei.readAll().trimmed().toInt();
+        if (pid_ > 0)
+            kill(pid_, SIGSTOP);
+    }
+    ~AngehaltenerPlaner() { LassWeiter(); }
+    AngehaltenerPlaner(const AngehaltenerPlaner&) = delete;
+    AngehaltenerPlaner& operator=(const AngehaltenerPlaner&) = delete;
+    bool Haelt() const { return pid_ > 0; }
+    void LassWeiter()
+    {
+        if (pid_ > 0)
+            kill(pid_, SIGCONT);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
 };
 
 // A failure on the way to the scheduler: the error number and the system's description of it,

@@ -115,6 +115,7 @@ TEST_P(DruckgrundTest, TheBoxNamesTheRealCauseAndNeverASuccess)
     plattform.echtDrucken = true;
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_EQ(plattform.fehler.size(), 1) << plattform.fehler.join(u'\n').toStdString();
     const QString text = plattform.fehler.takeFirst();
     const bool deutsch = QByteArray(std::setlocale(LC_MESSAGES, nullptr)).startsWith("de");

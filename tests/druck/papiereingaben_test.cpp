@@ -214,6 +214,7 @@ TEST_P(RohePapierTest, PrintsOnTheLocalesPaperWithoutABox)
     const Papiereinstellung einstellung(GetParam());
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     EXPECT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     const QByteArray dokument = drucker.Dokument(std::chrono::seconds(30));
     ASSERT_TRUE(dokument.startsWith("%PDF-")) << "the document reached the printer";

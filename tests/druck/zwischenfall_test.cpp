@@ -56,6 +56,7 @@ TEST_P(ZwischenfallTest, TheJobsStateDecidesTheBoxAndNoJobIsLeft)
             Dienst("resume");
     });
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(gehalten) << "the forwarder held the request";
     // The box, if any, may come while the scheduler is still down; it comes back meanwhile.
     for (int versuch = 0; versuch < 100 && angehalten_; ++versuch)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A Plattform that records beeps, boxes, pointer changes and printed pages instead of showing
-// them. With echtDrucken it hands the page to the real default printer as well, and with a
-// glocke it rings that for each beep as well.
+// them. It keeps the busy pointers as Qt keeps its override cursors, a stack of which each
+// ZeigerNormal takes one back. With echtDrucken it hands the page to the real default printer
+// as well, and with a glocke it rings that for each beep as well.
 #pragma once
 
 #include "ui/glocke.h"
@@ -12,7 +13,11 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -39,20 +44,44 @@ public:
         if (waehrendDerFehlermeldung)
             waehrendDerFehlermeldung();
     }
-    void ZeigerBeschaeftigt() override { zeiger << QStringLiteral("beschäftigt"); }
-    void ZeigerNormal() override { zeiger << QStringLiteral("normal"); }
-    void Drucke(const QImage& bild, const QRect& ziel) override
+    void ZeigerBeschaeftigt() override
+    {
+        zeiger << QStringLiteral("beschäftigt");
+        ++zeigerStapel;
+    }
+    void ZeigerNormal() override
+    {
+        zeiger << QStringLiteral("normal");
+        zeigerStapel = std::max(zeigerStapel - 1, 0);
+    }
+    LaufenderDruck Drucke(const QImage& bild, const QRect& ziel) override
     {
         if (waehrendDesDrucks)
             waehrendDesDrucks();
         // The page as it is handed over: a command that runs meanwhile changes the picture.
-        QImage seite = bild.copy();
-        if (echtDrucken)
-            DruckeAufStandarddrucker(bild, ziel, druckfrist);
-        ++gedruckt;
-        if (nurLetzteSeite)
-            seiten.clear();
-        seiten.push_back({std::move(seite), ziel});
+        Seite seite{bild.copy(), ziel};
+        if (!echtDrucken) {
+            Behalte(std::move(seite));
+            return {};
+        }
+        // A real print's page counts once the printer has it.
+        LaufenderDruck druck = DruckeAufStandarddrucker(bild, ziel, druckfrist, verfolgungsfrist);
+        Druckauftrag* auftrag = druck.get();
+        QObject::connect(auftrag, &Druckauftrag::ausgangBekannt, auftrag, [this, auftrag, seite] {
+            if (auftrag->Ausgang() && auftrag->Ausgang()->isEmpty())
+                Behalte(seite);
+        });
+        return druck;
+    }
+
+    // Handles the application's events, as the window does, until the busy pointer is gone:
+    // the print's outcome is known and reported. Whether it came within `frist`.
+    bool WarteAufDruck(std::chrono::milliseconds frist = std::chrono::seconds(90)) const
+    {
+        const QDeadlineTimer bis(frist);
+        while (zeigerStapel > 0 && !bis.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return zeigerStapel == 0;
     }
 
     struct Seite {
@@ -64,6 +93,8 @@ public:
     QStringList informationen;
     QStringList fehler;
     QStringList zeiger;
+    // The busy pointers not yet taken back.
+    int zeigerStapel = 0;
     // The pages printed, in order; with nurLetzteSeite only the last, for a long session,
     // whose pages (1.4 MB each) would fill the memory.
     std::vector<Seite> seiten;
@@ -77,6 +108,17 @@ public:
     std::function<void(QWidget*, const QString&)> waehrendDerInformation;
     // Runs while the error box would be open, as the events that its modal loop handles.
     std::function<void()> waehrendDerFehlermeldung;
-    // With echtDrucken: how long the print waits for a scheduler that does not answer.
+    // With echtDrucken: how long the print waits for a scheduler that does not answer, and
+    // how long it follows its job after the hand-over.
     std::chrono::milliseconds druckfrist = Antwortfrist;
+    std::chrono::milliseconds verfolgungsfrist = Verfolgungsfrist;
+
+private:
+    void Behalte(Seite seite)
+    {
+        ++gedruckt;
+        if (nurLetzteSeite)
+            seiten.clear();
+        seiten.push_back(std::move(seite));
+    }
 };

@@ -228,6 +228,7 @@ TEST_P(SeitenvorgabeTest, ThePageIsTheProgramsOnTheSheetItIsPrintedOn)
         return;
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     const QImage bild = fenster->Bildraster()->Bild();
     if (!ipp_) {
@@ -290,6 +291,7 @@ TEST_P(KleinpapierTest, IsPrintedTurnedOrRefusedBeforeAnyJob)
     Klicke(fenster->Baue);
     const qsizetype vorher = Auftraege();
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     if (fall.gedrehtAuf) {
         ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
         ErwarteGedrehteSeite(Gedruckt(), fenster->Bildraster()->Bild(), *fall.gedrehtAuf, {0, 0});
@@ -324,6 +326,7 @@ TEST_F(DruckerTest, ARawQueueOnTheSystemsA5PrintsThePictureTurned)
     const Umgebung ziel("PRINTER", "QuirlbahnRohA5");
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);
+    ASSERT_TRUE(plattform.WarteAufDruck());
     ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
     const QString seite = drucker.DokumentAlsPdf(ordner, std::chrono::seconds(30));
     ASSERT_FALSE(seite.isEmpty()) << "the document reached the printer as it was sent";

@@ -154,13 +154,13 @@ QString Halt(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::
 
 QString Ziel() { return QStringLiteral("Prima, du hast das Ziel erreicht!"); }
 
-QString Bild(const Zustand* zustand, std::optional<std::int32_t> wegzellen, std::optional<Ort> wanderer)
+QString Bild(const Zustand* zustand, std::optional<Wegbild> weg, std::optional<Ort> wanderer)
 {
     if (!zustand)
         return QStringLiteral("Noch kein Irrgarten");
-    // The route first: focused after "Wegsuche", the picture is read from its beginning.
-    QString text = wegzellen ? QStringLiteral("Weg eingezeichnet, %1; ").arg(Zellenzahl(*wegzellen)) : QString();
-    text += QStringLiteral("%1, Ganghöhe %2; Eingang in %3, Ausgang in %4")
+    if (weg)
+        return Weg(weg->zellen, *weg->richtungen) + u' ' + Groesse(*zustand) + u'.';
+    QString text = QStringLiteral("%1, Ganghöhe %2; Eingang in %3, Ausgang in %4")
                 .arg(Groesse(*zustand))
                 .arg(zustand->Gang)
                 .arg(Zelle(zustand->EingangZeile, zustand->EingangSpalte),

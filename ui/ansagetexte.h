@@ -52,10 +52,16 @@ QString Halt(const Feld& feld, const Zustand& zustand, std::int32_t zeile, std::
 // The box on the exit.
 QString Ziel();
 
-// The picture's accessible description: "Noch kein Irrgarten" before the first maze; then the
-// maze, the route (its length, without its directions) where it is drawn and the walker where
-// its mark is.
-QString Bild(const Zustand* zustand, std::optional<std::int32_t> wegzellen, std::optional<Ort> wanderer);
+// The route drawn on the picture: its cells and headings.
+struct Wegbild {
+    std::int32_t zellen = 0;
+    const std::vector<std::size_t>* richtungen = nullptr;
+};
+// The picture's accessible description: "Noch kein Irrgarten" before the first maze. With the
+// route drawn, what "Wegsuche" says and the maze's size, no more: the picture takes the focus
+// after "Wegsuche", and a reader reads this first. Else the maze, its openings and the walker
+// where its mark is.
+QString Bild(const Zustand* zustand, std::optional<Wegbild> weg, std::optional<Ort> wanderer);
 
 // A field's value after the field corrected it: "Länge 52".
 QString Feldwert(const QString& feldname, std::int32_t wert);

@@ -4,6 +4,8 @@
 // mark is).
 #pragma once
 
+#include "ansagetexte.h"
+
 #include "core/zustand.h"
 
 #include <QObject>
@@ -22,9 +24,9 @@ public:
     // Describes `bild`, and goes with it.
     explicit Bildbeschreibung(QWidget* bild);
 
-    // The picture without a maze where zustand is null; else the maze, with the route of so
-    // many cells where it is drawn and the walker where its mark is.
-    void Beschreibe(const Zustand* zustand, std::optional<std::int32_t> wegzellen, const Mensch* wanderer);
+    // The picture without a maze where zustand is null; else the maze, with the route where it
+    // is drawn and the walker where its mark is.
+    void Beschreibe(const Zustand* zustand, std::optional<Ansagetexte::Wegbild> weg, const Mensch* wanderer);
 
 private:
     QWidget* bild_;

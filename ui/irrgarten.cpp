@@ -233,7 +233,7 @@ void TIrrgarten::Nachfuehren(Aenderung was)
 void TIrrgarten::BeschreibeBild()
 {
     beschreibung_->Beschreibe(hatIrrgarten_ ? &zustand : nullptr,
-                              wegImBild_ ? std::optional<std::int32_t>(wegzellen_) : std::nullopt,
+                              wegImBild_ ? std::optional<Ansagetexte::Wegbild>({wegzellen_, &wegrichtungen_}) : std::nullopt,
                               wandererImBild_ ? &mensch : nullptr);
 }
 

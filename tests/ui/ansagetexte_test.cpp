@@ -143,7 +143,8 @@ TEST(Ansagetexte, SayTheRouteItsLengthAndWhereShortItsDirections)
               "Weg eingezeichnet, 11 Zellen lang, 9 Abschnitte; die Pfeiltasten auf dem Bild sagen sie einzeln.");
 }
 
-// The picture says what it shows, the route first, without its directions however long it is.
+// The picture says what it shows. With the route drawn, which a reader reads first when the
+// picture takes the focus after "Wegsuche", that is what "Wegsuche" says and the maze's size.
 TEST(Ansagetexte, DescribeThePictureShortlyWithTheRouteFirst)
 {
     const Zustand z{2, 3, 9, 1, 2, Unten, 2, 3};
@@ -151,8 +152,15 @@ TEST(Ansagetexte, DescribeThePictureShortlyWithTheRouteFirst)
         "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, Spalte 3";
     EXPECT_EQ(Ansagetexte::Bild(nullptr, std::nullopt, std::nullopt).toStdString(), "Noch kein Irrgarten");
     EXPECT_EQ(Ansagetexte::Bild(&z, std::nullopt, std::nullopt).toStdString(), irrgarten);
-    EXPECT_EQ(Ansagetexte::Bild(&z, 151, Ansagetexte::Ort{1, 1}).toStdString(),
-              "Weg eingezeichnet, 151 Zellen lang; " + irrgarten + "; Wanderer in Zeile 1, Spalte 1");
+    EXPECT_EQ(Ansagetexte::Bild(&z, std::nullopt, Ansagetexte::Ort{1, 1}).toStdString(),
+              irrgarten + "; Wanderer in Zeile 1, Spalte 1");
+    const std::vector<std::size_t> kurz{2, 1};
+    EXPECT_EQ(Ansagetexte::Bild(&z, Ansagetexte::Wegbild{3, &kurz}, Ansagetexte::Ort{1, 1}).toStdString(),
+              "Weg eingezeichnet, 3 Zellen lang: 1 unten, 1 rechts. Irrgarten mit 2 Zeilen und 3 Spalten.");
+    const std::vector<std::size_t> zickzack{2, 1, 2, 1, 2, 1, 2, 1, 2};
+    EXPECT_EQ(Ansagetexte::Bild(&z, Ansagetexte::Wegbild{10, &zickzack}, std::nullopt).toStdString(),
+              "Weg eingezeichnet, 10 Zellen lang, 9 Abschnitte; die Pfeiltasten auf dem Bild sagen sie einzeln. "
+              "Irrgarten mit 2 Zeilen und 3 Spalten.");
 }
 
 TEST(Ansagetexte, SayAFieldsValueWithItsName)

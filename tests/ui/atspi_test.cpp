@@ -451,8 +451,7 @@ TEST_F(AtSpi, WegsucheByKeyboardHandsTheFocusToThePictureThatTellsTheRoute)
     EXPECT_EQ(fokus["name"], "Irrgarten");
     EXPECT_TRUE(fokus["fokus"].toBool());
     EXPECT_EQ(fokus["beschreibung"].toString(),
-              "Weg eingezeichnet, 3 Zellen lang; Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, "
-              "Spalte 2, Ausgang in Zeile 2, Spalte 3");
+              "Weg eingezeichnet, 3 Zellen lang: 1 unten, 1 rechts. Irrgarten mit 2 Zeilen und 3 Spalten.");
     Taste(Qt::Key_Space);
     QTest::qWait(200);
     EXPECT_TRUE(plattform.seiten.empty()) << "nothing printed";
@@ -565,15 +564,15 @@ TEST_F(AtSpi, WegsucheSaysItsSummaryFirstAndTheSectionsOnRequest)
     const double taste = Jetzt();
     Taste(Qt::Key_Space);
     const QJsonObject summe = horcher_->Ansage();
-    EXPECT_EQ(summe["ansage"].toString(),
-              QStringLiteral("Weg eingezeichnet, %1 Zellen lang, %2 Abschnitte; die Pfeiltasten auf dem Bild sagen sie einzeln.")
-                  .arg(richtungen.size() + 1)
-                  .arg(abschnitte.size()));
+    const QString zusammenfassung =
+        QStringLiteral("Weg eingezeichnet, %1 Zellen lang, %2 Abschnitte; die Pfeiltasten auf dem Bild sagen sie einzeln.")
+            .arg(richtungen.size() + 1)
+            .arg(abschnitte.size());
+    EXPECT_EQ(summe["ansage"].toString(), zusammenfassung);
     EXPECT_LT(summe["zeit"].toDouble() - taste, 1.0);
+    // The picture, focused now, is read first: it says the same, and the maze's size alone.
     ASSERT_EQ(QApplication::focusWidget(), fenster->Bild);
-    EXPECT_TRUE(fenster->Bild->accessibleDescription().startsWith(
-        QStringLiteral("Weg eingezeichnet, %1 Zellen lang; Irrgarten mit 30 Zeilen").arg(richtungen.size() + 1)))
-        << fenster->Bild->accessibleDescription().toStdString();
+    EXPECT_EQ(fenster->Bild->accessibleDescription(), zusammenfassung + " Irrgarten mit 30 Zeilen und 50 Spalten.");
 
     const char* const seiten[] = {"oben", "rechts", "unten", "links"};
     const auto abschnitt = [&](std::size_t i) {

@@ -46,9 +46,10 @@ TEST_F(FensterTest, ThePicturesDescriptionSaysWhatItShowsAfterEachCommand)
     SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
     const QString irrgarten = QStringLiteral(
         "Irrgarten mit 2 Zeilen und 3 Spalten, Ganghöhe 9; Eingang in Zeile 1, Spalte 2, Ausgang in Zeile 2, Spalte 3");
-    // The route first, as a reader reads the picture from its beginning; its directions are
-    // said one section at a time.
-    const QString weg = QStringLiteral("Weg eingezeichnet, 3 Zellen lang; ");
+    // With the route drawn, what "Wegsuche" says and the maze's size alone: the picture takes
+    // the focus then, and a reader reads this before anything else.
+    const QString weg =
+        QStringLiteral("Weg eingezeichnet, 3 Zellen lang: 1 unten, 1 rechts. Irrgarten mit 2 Zeilen und 3 Spalten.");
     struct Schritt {
         std::function<void()> befehl;
         QString danach;
@@ -56,8 +57,8 @@ TEST_F(FensterTest, ThePicturesDescriptionSaysWhatItShowsAfterEachCommand)
     const Schritt schritte[] = {
         {[&] { Klicke(fenster->Menschsuche); }, irrgarten + "; Wanderer in Zeile 1, Spalte 2"},
         {[&] { Taste(Qt::Key_Left); }, irrgarten + "; Wanderer in Zeile 1, Spalte 1"},
-        {[&] { Klicke(fenster->Wegsuche); }, weg + irrgarten + "; Wanderer in Zeile 1, Spalte 1"},
-        {[&] { Klicke(fenster->Drucken); }, weg + irrgarten + "; Wanderer in Zeile 1, Spalte 1"},
+        {[&] { Klicke(fenster->Wegsuche); }, weg},
+        {[&] { Klicke(fenster->Drucken); }, weg},
         {[&] { Klicke(fenster->Menschsuche); }, irrgarten + "; Wanderer in Zeile 1, Spalte 2"},
     };
     for (const Schritt& s : schritte) {

@@ -9,6 +9,13 @@
 #include <cerrno>
 #include <mutex>
 
+const char* const CupsBibliothek = "libcups.so.2";
+#ifdef QUIRLBAHN_LIBPAPER2
+const char* const PaperBibliothek = "libpaper.so.2";
+#else
+const char* const PaperBibliothek = "libpaper.so.1";
+#endif
+
 namespace {
 
 template <typename Zeiger>

@@ -40,12 +40,9 @@ struct Druckbibliotheken {
 
 // The libraries under the sonames Debian ships (libcups2; libpaper1 on Debian 12, libpaper2 on
 // Debian 13).
-inline constexpr const char* CupsBibliothek = "libcups.so.2";
-#ifdef QUIRLBAHN_LIBPAPER2
-inline constexpr const char* PaperBibliothek = "libpaper.so.2";
-#else
-inline constexpr const char* PaperBibliothek = "libpaper.so.1";
-#endif
+// Defined where the build's libpaper is known, not in every file that includes this.
+extern const char* const CupsBibliothek;
+extern const char* const PaperBibliothek;
 
 // Loads both where they are not loaded yet, from any thread. Nothing where they are loaded,
 // else why one of them cannot be loaded now, in the user's words; then the next call tries

@@ -257,7 +257,8 @@ struct Kleinpapier {
     Wahl wahl;
     // Where the page prints turned, its sheet's size; none where the box must come.
     std::optional<QSizeF> gedrehtAuf;
-    // What the box names of the paper.
+    // What the box names of the paper: its name and the start of its size, which the releases
+    // round differently (110,1 mm from the driver's points, 110,0 mm from the PWG size).
     const char* papier = nullptr;
 };
 
@@ -267,9 +268,9 @@ const Kleinpapier Kleinpapiere[] = {
     {"A5 as the queue's default", Drucker::CupsPdf, {{"media-default=A5"}, nullptr, nullptr}, A5},
     {"A5 as the user's choice", Drucker::CupsPdf, {{}, "A5", nullptr}, A5},
     {"envelope DL as the queue's default", Drucker::CupsPdf, {{"media-default=EnvDL"}, nullptr, nullptr}, std::nullopt,
-     "EnvDL (110,1 × 220,1 mm)"},
+     "EnvDL (110,"},
     {"envelope DL as the user's choice", Drucker::CupsPdf, {{}, "iso_dl_110x220mm", nullptr}, std::nullopt,
-     "iso_dl_110x220mm (110,1 × 220,1 mm)"},
+     "iso_dl_110x220mm (110,"},
     {"a label printer", Drucker::Etikettendrucker, {}, std::nullopt, "(62,1 × 99,8 mm)"},
     {"envelope DL on the IPP Everywhere printer", Drucker::IppEverywhere,
      {{"media-default=iso_dl_110x220mm"}, nullptr, nullptr}, std::nullopt, "iso_dl_110x220mm (110,0 × 220,0 mm)"},
@@ -294,7 +295,7 @@ TEST_P(KleinpapierTest, IsPrintedTurnedOrRefusedBeforeAnyJob)
     ASSERT_TRUE(plattform.WarteAufDruck());
     if (fall.gedrehtAuf) {
         ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-        ErwarteGedrehteSeite(Gedruckt(), fenster->Bildraster()->Bild(), *fall.gedrehtAuf, {0, 0});
+        ErwarteGedrehtAufDemBlatt(Gedruckt(), fenster->Bildraster()->Bild(), *fall.gedrehtAuf);
         return;
     }
     ErwarteFehlschlag(

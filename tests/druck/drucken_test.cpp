@@ -533,19 +533,6 @@ std::string WegName(const testing::TestParamInfo<Weg>& info) { return Fallname(i
 
 INSTANTIATE_TEST_SUITE_P(Weg, WegTest, testing::ValuesIn(Wege), WegName);
 
-namespace {
-
-// One sheet of paper in a file of libpaper's form, as /etc/papersize holds it.
-QString Papierdatei(const QTemporaryDir& ordner, const QByteArray& inhalt)
-{
-    QFile datei(ordner.filePath(QStringLiteral("papersize")));
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.flush())
-        ADD_FAILURE() << "cannot write " << datei.fileName().toStdString() << ": " << datei.errorString().toStdString();
-    return datei.fileName();
-}
-
-} // namespace
-
 TEST_F(DruckerTest, ARawQueuePrintsThePageAsItIsOnTheSystemsPaper)
 {
     // A queue without a driver, as many network printers are set up; the office prints on

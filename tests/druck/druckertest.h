@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cups/cups.h>
@@ -65,6 +66,15 @@ inline Lauf Rufe(const QString& programm, const QStringList& argumente)
 }
 
 inline QString Ausgabe(const QString& programm, const QStringList& argumente) { return Rufe(programm, argumente).ausgabe; }
+
+// One sheet of paper in a file of libpaper's form, as /etc/papersize holds it.
+inline QString Papierdatei(const QTemporaryDir& ordner, const QByteArray& inhalt)
+{
+    QFile datei(ordner.filePath(QStringLiteral("papersize")));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.flush())
+        ADD_FAILURE() << "cannot write " << datei.fileName().toStdString() << ": " << datei.errorString().toStdString();
+    return datei.fileName();
+}
 
 // A case's words as GoogleTest takes them in a test's name: letters and digits, "_" for the rest.
 inline std::string Fallname(std::string wie)

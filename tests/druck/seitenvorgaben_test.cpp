@@ -318,12 +318,8 @@ TEST_F(DruckerTest, ARawQueueOnTheSystemsA5PrintsThePictureTurned)
     Netzdrucker drucker;
     FuegeHinzu(QStringLiteral("QuirlbahnRohA5"), {"-v", QString::fromLatin1(drucker.Uri())});
     QTemporaryDir ordner;
-    QFile papier(ordner.filePath(QStringLiteral("papersize")));
-    ASSERT_TRUE(papier.open(QIODevice::WriteOnly));
-    ASSERT_EQ(papier.write("a5\n"), 3);
-    papier.close();
     const Umgebung papiername("PAPERSIZE", std::nullopt);
-    const Umgebung papierdatei("PAPERCONF", QFile::encodeName(papier.fileName()));
+    const Umgebung papierdatei("PAPERCONF", QFile::encodeName(Papierdatei(ordner, "a5\n")));
     const Umgebung ziel("PRINTER", "QuirlbahnRohA5");
     Klicke(fenster->Baue);
     Klicke(fenster->Drucken);

@@ -144,5 +144,7 @@ echo
 echo "The window tests once more as a Wayland client, under weston, in German:"
 durchgang wayland --output-junit "$eigen_dir/wayland.xml" || ergebnis=$?
 echo
-python3 "$hier/ausgelassen.py" "c=$eigen_dir/c.xml" "deutsch=$eigen_dir/deutsch.xml" "wayland=$eigen_dir/wayland.xml" || true
+junit=("c=$eigen_dir/c.xml" "deutsch=$eigen_dir/deutsch.xml" "wayland=$eigen_dir/wayland.xml")
+python3 "$hier/fehlschlaege.py" "${junit[@]}" || true
+python3 "$hier/ausgelassen.py" "${junit[@]}" || true
 exit "$ergebnis"

@@ -46,11 +46,12 @@ Seitenmass Blatt(const cups_size_t& groesse, std::string name)
 constexpr int NaheHundertstel = 176;
 
 // The destination's own size nearest to `groesse`, with the margins libcups gives that size.
-// A named size that lies between the destination's own (A5, 148 by 210 mm, for a driver's
-// 421 by 595 points) the libcups of CUPS 2.4.10 answers as a custom size, whose bottom margin it
-// takes for its assumed half inch whatever the destination says (2.4.2 answers the driver's
-// nearest size): the page would be laid out for a margin that is not there, and the scheduler
-// prints it on the driver's own size anyway.
+// Where the destination's media-col-database holds a range of custom sizes, as CUPS 2.4.10's
+// scheduler reports for a driver that takes them, libcups answers a size that lies between the
+// destination's own (A5, 148 by 210 mm, for the driver's 421 by 595 points) as a custom size, and
+// reads the range's bottom margin into the top one, leaving its assumed half inch at the bottom:
+// the page would be laid out for a margin that is not there, and the scheduler prints it on the
+// driver's own size anyway. CUPS 2.4.2 lists no range there and answers the nearest size.
 void EigeneGroesse(http_t* http, cups_dest_t* ziel, cups_dinfo_t* info, unsigned art, cups_size_t& groesse)
 {
     std::optional<cups_size_t> naechste;

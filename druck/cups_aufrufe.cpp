@@ -51,6 +51,10 @@ void cupsFreeDestInfo(cups_dinfo_t* dinfo) { Weiter<Cups, &C::cupsFreeDestInfo>(
 void cupsFreeDests(int num_dests, cups_dest_t* dests) { Weiter<Cups, &C::cupsFreeDests>(num_dests, dests); }
 void cupsFreeJobs(int num_jobs, cups_job_t* jobs) { Weiter<Cups, &C::cupsFreeJobs>(num_jobs, jobs); }
 void cupsFreeOptions(int num_options, cups_option_t* options) { Weiter<Cups, &C::cupsFreeOptions>(num_options, options); }
+int cupsGetDestMediaByIndex(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, int n, unsigned flags, cups_size_t* size)
+{
+    return Weiter<Cups, &C::cupsGetDestMediaByIndex>(http, dest, dinfo, n, flags, size);
+}
 int cupsGetDestMediaByName(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, const char* media, unsigned flags,
                            cups_size_t* size)
 {

@@ -16,9 +16,9 @@
 #define QUIRLBAHN_CUPS_AUFRUFE(X)                                                                              \
     X(cupsAddOption) X(cupsCancelJob2) X(cupsCopyDestInfo) X(cupsCreateDestJob) X(cupsDoRequest)               \
     X(cupsEncryption) X(cupsFindDestDefault) X(cupsFindDestSupported) X(cupsFinishDestDocument)                \
-    X(cupsFreeDestInfo) X(cupsFreeDests) X(cupsFreeJobs) X(cupsFreeOptions) X(cupsGetDestMediaByName)          \
-    X(cupsGetDestMediaBySize) X(cupsGetDestMediaCount) X(cupsGetDestMediaDefault) X(cupsGetJobs2)              \
-    X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError) X(cupsLastErrorString) X(cupsServer)                 \
+    X(cupsFreeDestInfo) X(cupsFreeDests) X(cupsFreeJobs) X(cupsFreeOptions) X(cupsGetDestMediaByIndex)         \
+    X(cupsGetDestMediaByName) X(cupsGetDestMediaBySize) X(cupsGetDestMediaCount) X(cupsGetDestMediaDefault)    \
+    X(cupsGetJobs2) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError) X(cupsLastErrorString) X(cupsServer) \
     X(cupsSetPasswordCB2) X(cupsStartDestDocument) X(cupsUser) X(cupsWriteRequestData) X(httpAssembleURI)      \
     X(httpClose) X(httpConnect2) X(httpError) X(httpGetFd) X(httpGetStatus) X(httpSetTimeout) X(ippAddInteger) \
     X(ippAddString) X(ippAddStrings) X(ippDelete) X(ippErrorString) X(ippFindAttribute) X(ippGetCount)         \

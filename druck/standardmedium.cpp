@@ -6,6 +6,8 @@
 #include "systempapier.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,40 @@ Seitenmass Blatt(const cups_size_t& groesse, std::string name)
     // CUPS measures in hundredths of a millimetre.
     return Seitenmass{groesse.width / 100.0, groesse.length / 100.0, groesse.left / 100.0, groesse.top / 100.0,
                       groesse.right / 100.0, groesse.bottom / 100.0, std::move(name)};
+}
+
+// How far a size may lie from one of the destination's own and still be that one: 5 points
+// either way, as CUPS itself matches sizes.
+constexpr int NaheHundertstel = 176;
+
+// The destination's own size nearest to `groesse`, with the margins libcups gives that size.
+// Where the destination's media-col-database holds a range of custom sizes, as CUPS 2.4.10's
+// scheduler reports for a driver that takes them, libcups answers a size that lies between the
+// destination's own (A5, 148 by 210 mm, for the driver's 421 by 595 points) as a custom size, and
+// reads the range's bottom margin into the top one, leaving its assumed half inch at the bottom:
+// the page would be laid out for a margin that is not there, and the scheduler prints it on the
+// driver's own size anyway. CUPS 2.4.2 lists no range there and answers the nearest size.
+void EigeneGroesse(http_t* http, cups_dest_t* ziel, cups_dinfo_t* info, unsigned art, cups_size_t& groesse)
+{
+    std::optional<cups_size_t> naechste;
+    int abstand = 0;
+    const int anzahl = cupsGetDestMediaCount(http, ziel, info, art);
+    for (int i = 0; i < anzahl; ++i) {
+        cups_size_t eigene{};
+        if (!cupsGetDestMediaByIndex(http, ziel, info, i, art, &eigene))
+            continue;
+        const int breite = std::abs(eigene.width - groesse.width);
+        const int laenge = std::abs(eigene.length - groesse.length);
+        if (breite == 0 && laenge == 0)
+            return;
+        if (breite <= NaheHundertstel && laenge <= NaheHundertstel && (!naechste || breite + laenge < abstand)) {
+            naechste = eigene;
+            abstand = breite + laenge;
+        }
+    }
+    // Asked for by its exact size, libcups chooses among the margins it has for it as for any size.
+    if (naechste)
+        cupsGetDestMediaBySize(http, ziel, info, naechste->width, naechste->length, art, &groesse);
 }
 
 } // namespace
@@ -77,6 +113,7 @@ std::optional<Medium> Standardmedium(const CupsVerbindung& verbindung, cups_dest
         fehler = verbindung.Wegfehler().value_or(Ungueltig);
         return std::nullopt;
     }
+    EigeneGroesse(http, ziel, info, Art, groesse);
     // The job names the size by its PWG name: the destination's own key for it may carry a
     // tray or "_borderless", which the scheduler does not take for a size.
     const pwg_media_t* pwg = pwgMediaForSize(groesse.width, groesse.length);

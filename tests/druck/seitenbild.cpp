@@ -83,23 +83,6 @@ void ErwarteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPoint
     ErwarteBild(pdf, bild, blattMm, false, QRectF(druckbarAbMm + QPointF(10, 10), QSizeF(161.0, 120.2)));
 }
 
-void ErwarteGedrehtAufDemBlatt(const QString& pdf, const QImage& bild, QSizeF blattMm)
-{
-    ASSERT_FALSE(pdf.isEmpty());
-    const Seitenbild seite = LiesSeitenbild(pdf);
-    EXPECT_EQ(seite.bilder, 1);
-    EXPECT_EQ(seite.bild, bild) << "the picture, pixel for pixel";
-    EXPECT_NEAR(seite.blattMm.width(), blattMm.width(), 0.2);
-    EXPECT_NEAR(seite.blattMm.height(), blattMm.height(), 0.2);
-    EXPECT_TRUE(seite.gedreht) << "turned a quarter to the left, not mirrored";
-    const QRectF lage = seite.lageMm;
-    EXPECT_NEAR(lage.left(), 10, 0.2);
-    EXPECT_NEAR(lage.width(), 120.2, 0.2);
-    EXPECT_NEAR(lage.height(), 161.0, 0.2);
-    EXPECT_GE(lage.top(), 10 - 0.2);
-    EXPECT_LE(lage.bottom(), blattMm.height() - 10 + 0.2);
-}
-
 void ErwarteGedrehteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPointF druckbarLinksUntenMm)
 {
     const double unten = blattMm.height() - druckbarLinksUntenMm.y() - 10;

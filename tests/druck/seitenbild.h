@@ -31,11 +31,6 @@ void ErwarteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPoint
 // edge: 120.2 mm wide and 161.0 mm high on the sheet, 10 mm from the printable area's left and
 // bottom edges (`druckbarLinksUntenMm`: the left and bottom margins).
 void ErwarteGedrehteSeite(const QString& pdf, const QImage& bild, QSizeF blattMm, QPointF druckbarLinksUntenMm);
-// The same turned page as far as it holds through every release's filters: the picture turned,
-// at its exact size, 10 mm from the sheet's left edge, and at least 10 mm from its top and
-// bottom edges. Debian 13's filters for the cups-pdf queue place it 12.6 mm higher on A5 than
-// the page the program sends, which the raw queue prints as sent.
-void ErwarteGedrehtAufDemBlatt(const QString& pdf, const QImage& bild, QSizeF blattMm);
 
 // The sheets of the test runner's queues: cups-pdf's A4 is 595 by 842 points, its A5 421 by 595.
 inline const QSizeF A4(595 * 25.4 / 72, 842 * 25.4 / 72);

@@ -295,7 +295,7 @@ TEST_P(KleinpapierTest, IsPrintedTurnedOrRefusedBeforeAnyJob)
     ASSERT_TRUE(plattform.WarteAufDruck());
     if (fall.gedrehtAuf) {
         ASSERT_TRUE(plattform.fehler.isEmpty()) << plattform.fehler.join(", ").toStdString();
-        ErwarteGedrehtAufDemBlatt(Gedruckt(), fenster->Bildraster()->Bild(), *fall.gedrehtAuf);
+        ErwarteGedrehteSeite(Gedruckt(), fenster->Bildraster()->Bild(), *fall.gedrehtAuf, {0, 0});
         return;
     }
     ErwarteFehlschlag(

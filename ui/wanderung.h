@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walk mode: the walker, its mark on the picture, the keys that move it and its step. While
-// walk mode is on, the four
-// arrow keys (alone, with Shift or with Ctrl) and the where-am-I key belong to the walker wherever
-// the focus is in the window, so they neither step a field nor move the focus; every other key
-// stays the focused control's, as in any program.
+// walk mode is on, the four arrow keys (alone, with Shift or with Ctrl) and the where-am-I key
+// belong to the walker wherever the focus is in the window, so they neither step a field nor
+// move the focus; every other key stays the focused control's, as in any program.
 #pragma once
 
 #include "core/feld.h"

@@ -210,7 +210,8 @@ void TIrrgarten::Nachfuehren(Aenderung was)
     // Disabled, the focused button would hand the focus on to the next control, "Drucken",
     // where a second Space prints. The picture takes it instead, and a reader reads there what
     // it shows, the route first.
-    if (!suchbar && Wegsuche->hasFocus())
+    const bool bildNimmtFokus = !suchbar && Wegsuche->hasFocus();
+    if (bildNimmtFokus)
         Bild->setFocus(Qt::OtherFocusReason);
     Wegsuche->setEnabled(suchbar);
     Drucken->setEnabled(hatIrrgarten_);
@@ -221,7 +222,12 @@ void TIrrgarten::Nachfuehren(Aenderung was)
 
     switch (was) {
     case Aenderung::Irrgarten: stimme_->Sage(Ansagetexte::Irrgarten(feld, zustand)); break;
-    case Aenderung::Weg: stimme_->Sage(Ansagetexte::Weg(wegzellen_, wegrichtungen_)); break;
+    case Aenderung::Weg:
+        // The picture's description, which a reader reads as the picture takes the focus, begins
+        // with this text; said as well, it would be heard twice.
+        if (!bildNimmtFokus)
+            stimme_->Sage(Ansagetexte::Weg(wegzellen_, wegrichtungen_));
+        break;
     // A walk begins: where it starts.
     case Aenderung::GehmodusAn: stimme_->Sage(Ansagetexte::Standort(feld, zustand, mensch.Zeile, mensch.Spalte)); break;
     case Aenderung::GehmodusAus: break;

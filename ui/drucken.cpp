@@ -13,7 +13,7 @@
 
 void TIrrgarten::DruckenClick()
 {
-    SetzeGehmodus(false);
+    emit GehmodusGeaendert(false);
     // Before the pointer: the busy pointer is the running print's, and stays until its end.
     if (druck_)
         throw Laufzeitfehler("Druckvorgang läuft");

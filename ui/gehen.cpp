@@ -16,12 +16,11 @@ void TIrrgarten::MenschsucheClick()
     LeereBild(bild);
     ZeichneIrrgarten(bild, feld, zustand.Laenge, zustand.Breite, zustand.Gang);
 
-    wanderung.Beginne(zustand);
-    bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
+    wanderung.Beginne(zustand, bild);
     Bild->Aktualisiere();
     wegImBild_ = false;
     wandererImBild_ = true;
-    SetzeGehmodus(true);
+    emit GehmodusGeaendert(true);
 }
 
 void TIrrgarten::FormKeyDown(Qt::Key taste, Qt::KeyboardModifiers modifikatoren)
@@ -42,12 +41,9 @@ void TIrrgarten::Wandere(std::size_t richtung, bool bisZurWahl)
     const std::int64_t hoechstens = bisZurWahl ? std::int64_t{zustand.Laenge} * zustand.Breite : 1;
     std::int32_t zellen = 0;
     for (;;) {
-        const Mensch vorher = mensch;
-        if (!wanderung.Gehe(feld, zustand, Richtungen[richtung]))
+        // Each cell on the way as a step to it.
+        if (!wanderung.Gehe(feld, zustand, Richtungen[richtung], bild))
             break;
-        // Each cell on the way as a step to it: the mark leaves no trail.
-        bild.SetzePixel(vorher.X, vorher.Y, Farben::Weiss);
-        bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
         if (++zellen >= hoechstens)
             break;
         const std::optional<std::size_t> weiter =

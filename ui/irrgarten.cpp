@@ -94,8 +94,9 @@ TIrrgarten::TIrrgarten(Plattform& plattform, QWidget* parent)
     connect(this, &TIrrgarten::IrrgartenGeaendert, &befehle_,
             [this] { Befehl(&TIrrgarten::Nachfuehren, Aenderung::Irrgarten); });
     connect(this, &TIrrgarten::WegGeaendert, &befehle_, [this] { Befehl(&TIrrgarten::Nachfuehren, Aenderung::Weg); });
-    connect(this, &TIrrgarten::GehmodusGeaendert, &befehle_,
-            [this] { Befehl(&TIrrgarten::Nachfuehren, Aenderung::Gehmodus); });
+    connect(this, &TIrrgarten::GehmodusGeaendert, &befehle_, [this](bool an) {
+        Befehl(&TIrrgarten::Nachfuehren, an ? Aenderung::GehmodusAn : Aenderung::GehmodusAus);
+    });
     FormCreate();
 
     connect(Bild, &Bildflaeche::Massstab, &groesse_, &Fenstergroesse::NeuerMassstab);
@@ -156,7 +157,7 @@ void TIrrgarten::FormCreate()
     HoeheMax = Bild->height() - 45;
     EditLaenge->setMaximum(Durch(HoeheMax, EditGang->value()));
     EditBreite->setMaximum(Durch(BreiteMax, EditGang->value()));
-    SetzeGehmodus(false);
+    emit GehmodusGeaendert(false);
 }
 
 void TIrrgarten::EditGangChange()
@@ -195,38 +196,41 @@ void TIrrgarten::Befehl(void (TIrrgarten::*handler)(Argumente...), Argumente... 
     }
 }
 
-void TIrrgarten::SetzeGehmodus(bool an)
-{
-    gehmodus_ = an;
-    emit GehmodusGeaendert(an);
-}
-
 void TIrrgarten::Nachfuehren(Aenderung was)
 {
     BeschreibeBild();
-    abschnitte_->Setze(wegImBild_ ? wegrichtungen_ : std::vector<std::size_t>());
+    // The sections are the route's while the picture shows it, made anew only with a new route.
+    if (was == Aenderung::Weg)
+        abschnitte_->Setze(wegrichtungen_);
+    else if (!wegImBild_)
+        abschnitte_->Vergiss();
 
     // Wegsuche runs once per maze.
     const bool suchbar = hatIrrgarten_ && !wegGesucht_;
     // Disabled, the focused button would hand the focus on to the next control, "Drucken",
     // where a second Space prints. The picture takes it instead, and a reader reads there what
     // it shows, the route first.
-    if (!suchbar && Wegsuche->hasFocus())
+    const bool bildNimmtFokus = !suchbar && Wegsuche->hasFocus();
+    if (bildNimmtFokus)
         Bild->setFocus(Qt::OtherFocusReason);
     Wegsuche->setEnabled(suchbar);
     Drucken->setEnabled(hatIrrgarten_);
     Menschsuche->setEnabled(hatIrrgarten_);
 
-    wanderung.Schalte(gehmodus_);
+    // Walk mode is on from "Menschsuche" until any other command.
+    wanderung.Schalte(was == Aenderung::GehmodusAn);
 
     switch (was) {
     case Aenderung::Irrgarten: stimme_->Sage(Ansagetexte::Irrgarten(feld, zustand)); break;
-    case Aenderung::Weg: stimme_->Sage(Ansagetexte::Weg(wegzellen_, wegrichtungen_)); break;
-    case Aenderung::Gehmodus:
-        // A walk begins: where it starts.
-        if (gehmodus_)
-            stimme_->Sage(Ansagetexte::Standort(feld, zustand, mensch.Zeile, mensch.Spalte));
+    case Aenderung::Weg:
+        // The picture's description, which a reader reads as the picture takes the focus, begins
+        // with this text; said as well, it would be heard twice.
+        if (!bildNimmtFokus)
+            stimme_->Sage(Ansagetexte::Weg(wegzellen_, wegrichtungen_));
         break;
+    // A walk begins: where it starts.
+    case Aenderung::GehmodusAn: stimme_->Sage(Ansagetexte::Standort(feld, zustand, mensch.Zeile, mensch.Spalte)); break;
+    case Aenderung::GehmodusAus: break;
     }
 }
 

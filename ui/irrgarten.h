@@ -78,12 +78,13 @@ public:
 
 signals:
     // What a command changed. Each goes to Nachfuehren, the one place that brings the
-    // picture's description, the buttons, walk mode and the voice up to date, in that order.
+    // picture's description, the route's sections, the buttons, walk mode and the voice up to
+    // date, in that order.
     // A new maze, drawn without route or walker, walk mode off.
     void IrrgartenGeaendert();
     // The route drawn over the picture, walk mode off.
     void WegGeaendert();
-    // Walk mode switched; on, a walk begins at the entrance.
+    // Walk mode to be on or off; on, a walk begins at the entrance.
     void GehmodusGeaendert(bool an);
 
 protected:
@@ -99,8 +100,7 @@ private:
     void Befehl(void (TIrrgarten::*handler)(Argumente...), Argumente... argumente);
     // A field that corrected its value as it lost the focus says so with its name.
     void SageBerichtigung(const SpinFeld* feld);
-    void SetzeGehmodus(bool an);
-    enum class Aenderung { Irrgarten, Weg, Gehmodus };
+    enum class Aenderung { Irrgarten, Weg, GehmodusAn, GehmodusAus };
     void Nachfuehren(Aenderung was);
     void BeschreibeBild();
     // The walk, one cell or along the way to the next choice; what the voice says at its end.
@@ -115,9 +115,7 @@ private:
     bool hatIrrgarten_ = false;
     // Whether "Wegsuche" has run on this maze, which it does once.
     bool wegGesucht_ = false;
-    // What walk mode is to be, and what the picture shows besides the walls, as the last
-    // command left them.
-    bool gehmodus_ = false;
+    // What the picture shows besides the walls, as the last command left it.
     bool wegImBild_ = false;
     bool wandererImBild_ = false;
     // The route's cells and headings after "Wegsuche".

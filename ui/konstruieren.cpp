@@ -29,6 +29,5 @@ void TIrrgarten::BaueClick()
 
     wegImBild_ = false;
     wandererImBild_ = false;
-    gehmodus_ = false;
     emit IrrgartenGeaendert();
 }

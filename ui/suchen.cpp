@@ -15,6 +15,5 @@ void TIrrgarten::WegsucheClick()
     wegrichtungen_ = Wegrichtungen(feld, zustand);
     wegGesucht_ = true;
     wegImBild_ = true;
-    gehmodus_ = false;
     emit WegGeaendert();
 }

@@ -26,20 +26,23 @@ void Wanderung::Schalte(bool an)
         steuerelement->installEventFilter(this);
 }
 
-void Wanderung::Beginne(const Zustand& zustand)
+void Wanderung::Beginne(const Zustand& zustand, Leinwand& bild)
 {
     const Punkt start = Mittelpunkt(zustand.EingangZeile, zustand.EingangSpalte, zustand.Gang);
     mensch = {start.x, start.y, zustand.EingangZeile, zustand.EingangSpalte};
+    bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
 }
 
-bool Wanderung::Gehe(const Feld& feld, const Zustand& zustand, const Richtung& richtung)
+bool Wanderung::Gehe(const Feld& feld, const Zustand& zustand, const Richtung& richtung, Leinwand& bild)
 {
     if (!SchrittErlaubt(feld, zustand, mensch.Zeile, mensch.Spalte, richtung))
         return false;
+    bild.SetzePixel(mensch.X, mensch.Y, Farben::Weiss);
     mensch.X = Plus(mensch.X, Mal(richtung.spaltenSchritt, zustand.Gang));
     mensch.Y = Plus(mensch.Y, Mal(richtung.zeilenSchritt, zustand.Gang));
     mensch.Zeile = Plus(mensch.Zeile, richtung.zeilenSchritt);
     mensch.Spalte = Plus(mensch.Spalte, richtung.spaltenSchritt);
+    bild.SetzePixel(mensch.X, mensch.Y, Farben::Schwarz);
     return true;
 }
 

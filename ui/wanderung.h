@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Walk mode: the walker, the keys that move it and its step. While walk mode is on, the four
-// arrow keys (alone, with Shift or with Ctrl) and the where-am-I key belong to the walker
-// wherever the focus is in the window, so they neither step a field nor move the focus; every
-// other key stays the focused control's, as in any program.
+// Walk mode: the walker, its mark on the picture, the keys that move it and its step. While
+// walk mode is on, the four arrow keys (alone, with Shift or with Ctrl) and the where-am-I key
+// belong to the walker wherever the focus is in the window, so they neither step a field nor
+// move the focus; every other key stays the focused control's, as in any program.
 #pragma once
 
 #include "core/feld.h"
 #include "core/zustand.h"
+#include "drawing/leinwand.h"
 
 #include <QObject>
 
@@ -37,14 +38,17 @@ class Wanderung final : public QObject {
 public:
     explicit Wanderung(QWidget* fenster);
 
+    // Whether walk mode is on: the one place that knows.
     bool An() const { return an_; }
     // On, the walker watches the keys of every widget the window holds by then.
     void Schalte(bool an);
 
-    // Puts the walker on the centre of the entrance cell.
-    void Beginne(const Zustand& zustand);
-    // Steps towards the heading where the walk's rules allow it; false for a wall.
-    bool Gehe(const Feld& feld, const Zustand& zustand, const Richtung& richtung);
+    // Puts the walker on the centre of the entrance cell, and its mark there on the picture.
+    void Beginne(const Zustand& zustand, Leinwand& bild);
+    // Steps towards the heading where the walk's rules allow it, and the mark with it: the pixel
+    // it leaves white, its new one black, so it leaves no trail. False for a wall, which changes
+    // no pixel.
+    bool Gehe(const Feld& feld, const Zustand& zustand, const Richtung& richtung, Leinwand& bild);
     bool AmAusgang(const Zustand& zustand) const;
 
     Mensch mensch;

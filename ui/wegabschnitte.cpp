@@ -19,6 +19,12 @@ void Wegabschnitte::Setze(const std::vector<std::size_t>& richtungen)
     gesagt_ = abschnitte_.size();
 }
 
+void Wegabschnitte::Vergiss()
+{
+    abschnitte_.clear();
+    gesagt_ = 0;
+}
+
 bool Wegabschnitte::eventFilter(QObject*, QEvent* ereignis)
 {
     if (abschnitte_.empty() || ereignis->type() != QEvent::KeyPress)

@@ -22,8 +22,10 @@ public:
     // Listens on `bild`, and goes with it.
     Wegabschnitte(QWidget* bild, Stimme& stimme);
 
-    // The route drawn, as its headings; empty once the picture no longer shows it.
+    // The route drawn, as its headings.
     void Setze(const std::vector<std::size_t>& richtungen);
+    // The picture no longer shows the route.
+    void Vergiss();
 
 protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;

@@ -12,7 +12,8 @@
 #     Qt's announcement event ("announcement", the text inside the event) or from a notification
 #     that appears ("notification", the text its name as the reader then reads it), and each box
 #     that appears ("box", its caption and its texts), with the time it arrived (CLOCK_MONOTONIC,
-#     in seconds).
+#     in seconds). Also each object that takes the focus, as a reader reads it there:
+#     {"fokus": NAME, "beschreibung": DESCRIPTION, "zeit": ...}.
 #   atspi_leser.py spieler PID: a player who cannot see. Like ansagen, and from the walk's
 #     announcements alone it walks by the right-hand rule: after each cell it prints the words
 #     it needed to choose ({"braucht": ...}) and the arrow key to press next as
@@ -124,7 +125,7 @@ def ereignisse(pid, typen):
     horche(pid, typen, melde)
 
 
-ANSAGEN = ["object:announcement", "object:state-changed:showing"]
+ANSAGEN = ["object:announcement", "object:state-changed:showing", "object:state-changed:focused"]
 
 
 def boxtext(box):
@@ -133,8 +134,17 @@ def boxtext(box):
     return " ".join([box.get_name()] + texte)
 
 
+def fokus(ereignis, quelle):
+    """What a reader reads of an object that takes the focus, or None for another event."""
+    if ereignis.type == "object:state-changed:focused" and ereignis.detail1 == 1:
+        return {"fokus": quelle.get_name(), "beschreibung": quelle.get_description(), "zeit": time.monotonic()}
+    return None
+
+
 def ansage(ereignis, quelle):
     """The text of an announcement, or None for another event."""
+    if ereignis.type == "object:state-changed:focused":
+        return None
     if ereignis.type == "object:announcement":
         return {"ansage": str(ereignis.any_data), "art": "announcement", "zeit": time.monotonic()}
     if ereignis.detail1 == 1 and quelle.get_role() == Atspi.Role.NOTIFICATION:
@@ -146,7 +156,7 @@ def ansage(ereignis, quelle):
 
 def ansagen(pid):
     def melde(ereignis, quelle):
-        gesagt = ansage(ereignis, quelle)
+        gesagt = ansage(ereignis, quelle) or fokus(ereignis, quelle)
         if gesagt is not None:
             print(json.dumps(gesagt, ensure_ascii=False), flush=True)
 
@@ -215,6 +225,9 @@ def spieler(pid, mit_strg):
         scheitere("no open side in " + braucht)
 
     def melde(ereignis, quelle):
+        gelesen = fokus(ereignis, quelle)
+        if gelesen is not None:
+            return sage(gelesen)
         gesagt = ansage(ereignis, quelle)
         if gesagt is None:
             return

@@ -92,6 +92,25 @@ public:
         }
     }
 
+    // The next line that the reader printed, whatever it reports; empty when none came within
+    // `frist` ms.
+    QJsonObject Gelesen(int frist = 20000)
+    {
+        const QByteArray zeile = Zeile({}, frist);
+        return zeile.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(zeile).object();
+    }
+
+    // The next time that the object named `name` took the focus, as the reader read it there,
+    // skipping its other lines; empty when it did not.
+    QJsonObject Fokus(const QString& name)
+    {
+        for (;;) {
+            const QJsonObject gelesen = Gelesen();
+            if (gelesen.isEmpty() || gelesen[QStringLiteral("fokus")] == name)
+                return gelesen;
+        }
+    }
+
     // Ends a listening reader, which ends when its input closes.
     void Beende()
     {
@@ -458,6 +477,61 @@ TEST_F(AtSpi, WegsucheByKeyboardHandsTheFocusToThePictureThatTellsTheRoute)
     EXPECT_FALSE(fenster->Wegsuche->isEnabled());
 }
 
+// The picture says the sections of the route it shows: a print leaves the route, and the next
+// section follows the last one said; once "Menschsuche" has cleared the route, an arrow on the
+// picture says nothing.
+TEST_F(AtSpi, ThePictureSaysTheSectionsOfTheRouteItShowsAndNoneOnceItIsGone)
+{
+    Klicke(fenster->Baue);
+    const std::vector<Abschnitt> abschnitte = Abschnitte(Wegrichtungen(fenster->feld, fenster->zustand));
+    ASSERT_GT(abschnitte.size(), 3u) << "a 30 by 50 maze has a long route";
+    Starte({QStringLiteral("ansagen")});
+    Klicke(fenster->Wegsuche);
+    ASSERT_EQ(QApplication::focusWidget(), fenster->Bild);
+    const auto pfeil = [&] {
+        QTest::qWait(2 * static_cast<int>(Stimme::Abstand.count()));
+        Taste(Qt::Key_Right);
+    };
+    const auto abschnitt = [&](std::size_t i) {
+        return Ansagetexte::Wegabschnitt(i + 1, abschnitte.size(), abschnitte[i]).toStdString();
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        pfeil();
+        EXPECT_EQ(horcher_->Ansage()["ansage"].toString().toStdString(), abschnitt(i));
+    }
+
+    Klicke(fenster->Drucken);
+    ASSERT_EQ(plattform.seiten.size(), 1u);
+    fenster->Bild->setFocus(Qt::TabFocusReason);
+    pfeil();
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString().toStdString(), abschnitt(2));
+
+    Klicke(fenster->Menschsuche);
+    EXPECT_TRUE(horcher_->Ansage()["ansage"].toString().endsWith(
+        Ansagetexte::Zelle(fenster->zustand.EingangZeile, fenster->zustand.EingangSpalte)));
+    Klicke(fenster->Drucken);
+    fenster->Bild->setFocus(Qt::TabFocusReason);
+    pfeil();
+    // What the reader hears comes in order: the next text is the corrected field's.
+    Tippe(fenster->EditLaenge, QStringLiteral("999"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster->EditLaenge->text() == "999"; }, 20000));
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString().toStdString(), "Länge 52") << "an arrow said a section";
+}
+
+// Pressed while the focus is elsewhere, as a reader's action presses a button (Qt's bridge clicks
+// it), "Wegsuche" leaves the focus where it is and says its summary.
+TEST_F(AtSpi, WegsuchePressedWithoutTheFocusSaysItsSummary)
+{
+    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, Unten, 2, 3});
+    Starte({QStringLiteral("ansagen")});
+    fenster->EditLaenge->setFocus(Qt::TabFocusReason);
+    fenster->Wegsuche->click();
+    EXPECT_EQ(horcher_->Ansage()["ansage"].toString().toStdString(), "Weg eingezeichnet, 3 Zellen lang: 1 unten, 1 rechts.");
+    EXPECT_EQ(QApplication::focusWidget(), fenster->EditLaenge);
+    EXPECT_FALSE(fenster->Wegsuche->isEnabled());
+}
+
 // A field that corrects its value as it is left says the value with its name.
 TEST_F(AtSpi, ACorrectedFieldSaysItsValueWithItsName)
 {
@@ -501,8 +575,10 @@ TEST_F(AtSpi, APlayerWhoCannotSeeWalksATenByTenMazeByTheRightHandRule)
     const std::vector<Zelle> weg = WegDurchBreitensuche(fenster->feld, 10, 10, {z.EingangZeile, z.EingangSpalte},
                                                         {z.AusgangZeile, z.AusgangSpalte});
     ASSERT_FALSE(weg.empty());
+    // The click gives "Wegsuche" the focus, which it hands to the picture: the player hears the
+    // route there.
     Klicke(fenster->Wegsuche);
-    EXPECT_TRUE(horcher_->Ansage()["ansage"].toString().startsWith(
+    EXPECT_TRUE(horcher_->Fokus(QStringLiteral("Irrgarten"))["beschreibung"].toString().startsWith(
         QStringLiteral("Weg eingezeichnet, %1 Zellen lang").arg(weg.size())));
 
     // The box on the exit is a real one, which the player hears.
@@ -550,9 +626,10 @@ TEST_F(AtSpi, CtrlWithAnArrowIsSaidOnceAtItsStop)
     EXPECT_EQ(plattform.pieptoene, 0);
 }
 
-// On a maze of many sections "Wegsuche" says its summary within a second of the key; the
-// picture, which takes the focus, begins with it too, and says the sections one at a time.
-TEST_F(AtSpi, WegsucheSaysItsSummaryFirstAndTheSectionsOnRequest)
+// On a maze of many sections "Wegsuche" hands the focus to the picture, whose description the
+// reader reads there within a second of the key: the summary first, then the maze's size. The
+// summary is not said a second time; the picture says the sections one at a time.
+TEST_F(AtSpi, WegsucheHandsItsSummaryToThePictureAndTheSectionsComeOnRequest)
 {
     Klicke(fenster->Baue);
     const Zustand& z = fenster->zustand;
@@ -563,16 +640,21 @@ TEST_F(AtSpi, WegsucheSaysItsSummaryFirstAndTheSectionsOnRequest)
     fenster->Wegsuche->setFocus(Qt::TabFocusReason);
     const double taste = Jetzt();
     Taste(Qt::Key_Space);
-    const QJsonObject summe = horcher_->Ansage();
     const QString zusammenfassung =
         QStringLiteral("Weg eingezeichnet, %1 Zellen lang, %2 Abschnitte; die Pfeiltasten auf dem Bild sagen sie einzeln.")
             .arg(richtungen.size() + 1)
             .arg(abschnitte.size());
-    EXPECT_EQ(summe["ansage"].toString(), zusammenfassung);
-    EXPECT_LT(summe["zeit"].toDouble() - taste, 1.0);
-    // The picture, focused now, is read first: it says the same, and the maze's size alone.
+    // Nothing is said before the picture has the focus.
+    QJsonObject bild;
+    do {
+        bild = horcher_->Gelesen();
+        EXPECT_FALSE(bild.contains(QStringLiteral("ansage"))) << QJsonDocument(bild).toJson().toStdString();
+    } while (!bild.isEmpty() && bild["fokus"] != "Irrgarten");
+    ASSERT_FALSE(bild.isEmpty()) << "the picture never took the focus";
+    EXPECT_EQ(bild["beschreibung"].toString().toStdString(),
+              (zusammenfassung + " Irrgarten mit 30 Zeilen und 50 Spalten.").toStdString());
+    EXPECT_LT(bild["zeit"].toDouble() - taste, 1.0);
     ASSERT_EQ(QApplication::focusWidget(), fenster->Bild);
-    EXPECT_EQ(fenster->Bild->accessibleDescription(), zusammenfassung + " Irrgarten mit 30 Zeilen und 50 Spalten.");
 
     const char* const seiten[] = {"oben", "rechts", "unten", "links"};
     const auto abschnitt = [&](std::size_t i) {
@@ -582,13 +664,15 @@ TEST_F(AtSpi, WegsucheSaysItsSummaryFirstAndTheSectionsOnRequest)
             .arg(abschnitte[i].schritte)
             .arg(QString::fromLatin1(seiten[abschnitte[i].richtung]));
     };
-    // Right and Down go on, Left and Up back; the first key says the first.
+    // Right and Down go on, Left and Up back; the first key says the first. What the reader
+    // hears comes in the order it was said: the first section's text is the first one after
+    // the focus, so the summary was not said again.
     const std::pair<Qt::Key, std::size_t> tasten[] = {
         {Qt::Key_Right, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 0}};
     for (const auto& [pfeil, i] : tasten) {
         QTest::qWait(2 * static_cast<int>(Stimme::Abstand.count()));
         Taste(pfeil);
-        EXPECT_EQ(horcher_->Ansage()["ansage"].toString(), abschnitt(i));
+        EXPECT_EQ(horcher_->Ansage()["ansage"].toString().toStdString(), abschnitt(i).toStdString());
     }
     EXPECT_FALSE(fenster->Gehmodus());
 }

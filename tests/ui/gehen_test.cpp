@@ -15,6 +15,10 @@
 #include <QGroupBox>
 #include <QKeySequence>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Two rows by three columns; entrance at the top of (1, 2), exit on the right of (2, 3).
@@ -255,10 +259,10 @@ TEST_F(AmAusgang, ActivationKeysGoToAFocusedButtonButNotToAField)
 namespace {
 
 
-// Counts the picture's paint events and the area they cover.
+// Counts the paint events of a widget and the area they cover.
 class Malzaehler : public QObject {
 public:
-    explicit Malzaehler(QWidget* bild) { bild->installEventFilter(this); }
+    explicit Malzaehler(QWidget* widget) { widget->installEventFilter(this); }
     int anzahl = 0;
     QRegion flaeche;
 
@@ -356,12 +360,18 @@ TEST_F(FensterTest, TheWhereAmIKeyMovesNothing)
     EXPECT_EQ(plattform.pieptoene, 0) << "outside walk mode the key is the focused button's";
 }
 
-// A refused step changes no pixel, so nothing is repainted; a step repaints the two cells.
+// A refused step changes no pixel, so nothing is repainted, in the picture or anywhere else in
+// the window; a step repaints the two cells.
 TEST_F(FensterTest, ARefusedStepRepaintsNothingAndAStepOnlyWhatChanged)
 {
     SetzeIrrgarten(Gaenge, GaengeZustand);
     Klicke(fenster->Menschsuche);
     QTest::qWait(50);
+    std::vector<std::pair<QWidget*, std::unique_ptr<Malzaehler>>> fenstermaler;
+    QList<QWidget*> widgets = fenster->findChildren<QWidget*>();
+    widgets << fenster.get();
+    for (QWidget* widget : widgets)
+        fenstermaler.emplace_back(widget, std::make_unique<Malzaehler>(widget));
     Malzaehler maler(fenster->Bild);
     for (const Qt::KeyboardModifiers modifikatoren : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         Taste(Qt::Key_Left, modifikatoren);
@@ -369,6 +379,9 @@ TEST_F(FensterTest, ARefusedStepRepaintsNothingAndAStepOnlyWhatChanged)
     }
     EXPECT_EQ(plattform.pieptoene, 2);
     EXPECT_EQ(maler.anzahl, 0) << "a refused step";
+    for (const auto& [widget, m] : fenstermaler)
+        EXPECT_EQ(m->anzahl, 0) << "a refused step repainted " << widget->metaObject()->className() << " "
+                                << widget->accessibleName().toStdString();
 
     Taste(Qt::Key_Right);
     ASSERT_TRUE(QTest::qWaitFor([&] { return maler.anzahl > 0; }, 2000));

@@ -158,39 +158,37 @@ cups_size_t Medienliste::Ergebnis(const std::string& name, const cups_size_t& ma
     return ergebnis;
 }
 
-std::optional<cups_size_t> Medienliste::Suche(const pwg_media_t& pwg) const
+std::optional<cups_size_t> Medienliste::Suche(const pwg_media_t& gefragt) const
 {
-    // The same size: the entry of the smallest margins that are not none among those alike.
-    const auto gleich = std::find_if(groessen_.begin(), groessen_.end(), [&](const Groesse& g) {
-        return g.mass.width == pwg.width && g.mass.length == pwg.length;
-    });
-    if (gleich != groessen_.end()) {
-        auto beste = gleich;
-        for (auto g = std::next(gleich);
-             g != groessen_.end() && g->mass.width == pwg.width && g->mass.length == pwg.length; ++g)
+    // pwgMediaFor* may answer from a buffer of the thread's that the next lookup overwrites:
+    // the size and its name are kept before any other.
+    const std::string name = gefragt.pwg ? gefragt.pwg : "unknown";
+    const int breite = gefragt.width;
+    const int laenge = gefragt.length;
+    // The first size that fits, and among it and those that follow it while they fit, the one
+    // of the smallest margins that are not none.
+    const auto beste = [this](auto passt) -> std::optional<cups_size_t> {
+        const auto erste = std::find_if(groessen_.begin(), groessen_.end(), passt);
+        if (erste == groessen_.end())
+            return std::nullopt;
+        auto beste = erste;
+        for (auto g = std::next(erste); g != groessen_.end() && passt(*g); ++g)
             if (KleinereRaender(g->mass, beste->mass))
                 beste = g;
         return Ergebnis(beste->schluessel, beste->mass);
-    }
+    };
+    if (auto gleich = beste([&](const Groesse& g) { return g.mass.width == breite && g.mass.length == laenge; }))
+        return gleich;
     // A custom size within the printer's range, with the range's margins.
-    if (kleinste_ && groesste_ && pwg.width >= kleinste_->width && pwg.width <= groesste_->width &&
-        pwg.length >= kleinste_->length && pwg.length <= groesste_->length) {
+    if (kleinste_ && groesste_ && breite >= kleinste_->width && breite <= groesste_->width &&
+        laenge >= kleinste_->length && laenge <= groesste_->length) {
         cups_size_t mass = *kleinste_;
-        mass.width = pwg.width;
-        mass.length = pwg.length;
-        return Ergebnis(pwg.pwg ? pwg.pwg : "unknown", mass);
+        mass.width = breite;
+        mass.length = laenge;
+        return Ergebnis(name, mass);
     }
-    // A size within 5 points, the first of the printer's order and the smallest margins among
-    // those that follow it within the same distance.
-    const auto nahe = std::find_if(groessen_.begin(), groessen_.end(),
-                                   [&](const Groesse& g) { return Nahe(g.mass, pwg.width, pwg.length); });
-    if (nahe == groessen_.end())
-        return std::nullopt;
-    auto beste = nahe;
-    for (auto g = std::next(nahe); g != groessen_.end() && Nahe(g->mass, pwg.width, pwg.length); ++g)
-        if (KleinereRaender(g->mass, beste->mass))
-            beste = g;
-    return Ergebnis(beste->schluessel, beste->mass);
+    // Else a size within 5 points of it.
+    return beste([&](const Groesse& g) { return Nahe(g.mass, breite, laenge); });
 }
 
 std::optional<cups_size_t> Medienliste::NachName(const char* name) const
@@ -198,13 +196,7 @@ std::optional<cups_size_t> Medienliste::NachName(const char* name) const
     const pwg_media_t* pwg = pwgMediaForPWG(name);
     if (!pwg)
         pwg = pwgMediaForLegacy(name);
-    if (!pwg)
-        return std::nullopt;
-    // pwgMediaFor* may answer from a buffer of the thread's that the next lookup overwrites.
-    const std::string eigenerName = pwg->pwg ? pwg->pwg : "";
-    pwg_media_t kopie = *pwg;
-    kopie.pwg = eigenerName.empty() ? nullptr : eigenerName.c_str();
-    return Suche(kopie);
+    return pwg ? Suche(*pwg) : std::nullopt;
 }
 
 std::optional<cups_size_t> Medienliste::NachGroesse(int breite, int laenge) const
@@ -212,12 +204,7 @@ std::optional<cups_size_t> Medienliste::NachGroesse(int breite, int laenge) cons
     if (breite <= 0 || laenge <= 0)
         return std::nullopt;
     const pwg_media_t* pwg = pwgMediaForSize(breite, laenge);
-    if (!pwg)
-        return std::nullopt;
-    const std::string eigenerName = pwg->pwg ? pwg->pwg : "";
-    pwg_media_t kopie = *pwg;
-    kopie.pwg = eigenerName.empty() ? nullptr : eigenerName.c_str();
-    return Suche(kopie);
+    return pwg ? Suche(*pwg) : std::nullopt;
 }
 
 std::optional<cups_size_t> Medienliste::Standard(const char* name) const

@@ -24,55 +24,18 @@ ipp_status_t cupsCancelJob2(http_t* http, const char* name, int job_id, int purg
 {
     return Weiter<Cups, &C::cupsCancelJob2>(http, name, job_id, purge);
 }
-cups_dinfo_t* cupsCopyDestInfo(http_t* http, cups_dest_t* dest) { return Weiter<Cups, &C::cupsCopyDestInfo>(http, dest); }
-ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int* job_id, const char* title,
-                               int num_options, cups_option_t* options)
-{
-    return Weiter<Cups, &C::cupsCreateDestJob>(http, dest, info, job_id, title, num_options, options);
-}
 ipp_t* cupsDoRequest(http_t* http, ipp_t* request, const char* resource)
 {
     return Weiter<Cups, &C::cupsDoRequest>(http, request, resource);
 }
+void cupsEncodeOptions2(ipp_t* ipp, int num_options, cups_option_t* options, ipp_tag_t group_tag)
+{
+    Weiter<Cups, &C::cupsEncodeOptions2>(ipp, num_options, options, group_tag);
+}
 http_encryption_t cupsEncryption(void) { return Weiter<Cups, &C::cupsEncryption>(); }
-ipp_attribute_t* cupsFindDestDefault(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, const char* option)
-{
-    return Weiter<Cups, &C::cupsFindDestDefault>(http, dest, dinfo, option);
-}
-ipp_attribute_t* cupsFindDestSupported(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, const char* option)
-{
-    return Weiter<Cups, &C::cupsFindDestSupported>(http, dest, dinfo, option);
-}
-ipp_status_t cupsFinishDestDocument(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
-{
-    return Weiter<Cups, &C::cupsFinishDestDocument>(http, dest, info);
-}
-void cupsFreeDestInfo(cups_dinfo_t* dinfo) { Weiter<Cups, &C::cupsFreeDestInfo>(dinfo); }
 void cupsFreeDests(int num_dests, cups_dest_t* dests) { Weiter<Cups, &C::cupsFreeDests>(num_dests, dests); }
 void cupsFreeJobs(int num_jobs, cups_job_t* jobs) { Weiter<Cups, &C::cupsFreeJobs>(num_jobs, jobs); }
 void cupsFreeOptions(int num_options, cups_option_t* options) { Weiter<Cups, &C::cupsFreeOptions>(num_options, options); }
-int cupsGetDestMediaByIndex(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, int n, unsigned flags, cups_size_t* size)
-{
-    return Weiter<Cups, &C::cupsGetDestMediaByIndex>(http, dest, dinfo, n, flags, size);
-}
-int cupsGetDestMediaByName(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, const char* media, unsigned flags,
-                           cups_size_t* size)
-{
-    return Weiter<Cups, &C::cupsGetDestMediaByName>(http, dest, dinfo, media, flags, size);
-}
-int cupsGetDestMediaBySize(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, int width, int length, unsigned flags,
-                           cups_size_t* size)
-{
-    return Weiter<Cups, &C::cupsGetDestMediaBySize>(http, dest, dinfo, width, length, flags, size);
-}
-int cupsGetDestMediaCount(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, unsigned flags)
-{
-    return Weiter<Cups, &C::cupsGetDestMediaCount>(http, dest, dinfo, flags);
-}
-int cupsGetDestMediaDefault(http_t* http, cups_dest_t* dest, cups_dinfo_t* dinfo, unsigned flags, cups_size_t* size)
-{
-    return Weiter<Cups, &C::cupsGetDestMediaDefault>(http, dest, dinfo, flags, size);
-}
 int cupsGetJobs2(http_t* http, cups_job_t** jobs, const char* name, int myjobs, int whichjobs)
 {
     return Weiter<Cups, &C::cupsGetJobs2>(http, jobs, name, myjobs, whichjobs);
@@ -85,16 +48,15 @@ const char* cupsGetOption(const char* name, int num_options, cups_option_t* opti
 {
     return Weiter<Cups, &C::cupsGetOption>(name, num_options, options);
 }
+ipp_t* cupsGetResponse(http_t* http, const char* resource) { return Weiter<Cups, &C::cupsGetResponse>(http, resource); }
 ipp_status_t cupsLastError(void) { return Weiter<Cups, &C::cupsLastError>(); }
 const char* cupsLastErrorString(void) { return Weiter<Cups, &C::cupsLastErrorString>(); }
+http_status_t cupsSendRequest(http_t* http, ipp_t* request, const char* resource, size_t length)
+{
+    return Weiter<Cups, &C::cupsSendRequest>(http, request, resource, length);
+}
 const char* cupsServer(void) { return Weiter<Cups, &C::cupsServer>(); }
 void cupsSetPasswordCB2(cups_password_cb2_t cb, void* user_data) { Weiter<Cups, &C::cupsSetPasswordCB2>(cb, user_data); }
-http_status_t cupsStartDestDocument(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int job_id, const char* docname,
-                                    const char* format, int num_options, cups_option_t* options, int last_document)
-{
-    return Weiter<Cups, &C::cupsStartDestDocument>(http, dest, info, job_id, docname, format, num_options, options,
-                                                   last_document);
-}
 const char* cupsUser(void) { return Weiter<Cups, &C::cupsUser>(); }
 http_status_t cupsWriteRequestData(http_t* http, const char* buffer, size_t length)
 {
@@ -133,11 +95,24 @@ http_t* httpConnect2(const char* host, int port, http_addrlist_t* addrlist, int 
     return Weiter<Cups, &C::httpConnect2>(host, port, addrlist, family, encryption, blocking, msec, cancel);
 }
 int httpError(http_t* http) { return Weiter<Cups, &C::httpError>(http); }
+void httpFlush(http_t* http) { Weiter<Cups, &C::httpFlush>(http); }
 int httpGetFd(http_t* http) { return Weiter<Cups, &C::httpGetFd>(http); }
 http_status_t httpGetStatus(http_t* http) { return Weiter<Cups, &C::httpGetStatus>(http); }
+ssize_t httpRead2(http_t* http, char* buffer, size_t length) { return Weiter<Cups, &C::httpRead2>(http, buffer, length); }
+http_uri_status_t httpSeparateURI(http_uri_coding_t decoding, const char* uri, char* scheme, int schemelen, char* username,
+                                  int usernamelen, char* host, int hostlen, int* port, char* resource, int resourcelen)
+{
+    return Weiter<Cups, &C::httpSeparateURI>(decoding, uri, scheme, schemelen, username, usernamelen, host, hostlen, port,
+                                             resource, resourcelen);
+}
 void httpSetTimeout(http_t* http, double timeout, http_timeout_cb_t cb, void* user_data)
 {
     Weiter<Cups, &C::httpSetTimeout>(http, timeout, cb, user_data);
+}
+http_status_t httpUpdate(http_t* http) { return Weiter<Cups, &C::httpUpdate>(http); }
+ipp_attribute_t* ippAddBoolean(ipp_t* ipp, ipp_tag_t group, const char* name, char value)
+{
+    return Weiter<Cups, &C::ippAddBoolean>(ipp, group, name, value);
 }
 ipp_attribute_t* ippAddInteger(ipp_t* ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int value)
 {
@@ -159,14 +134,25 @@ ipp_attribute_t* ippFindAttribute(ipp_t* ipp, const char* name, ipp_tag_t value_
 {
     return Weiter<Cups, &C::ippFindAttribute>(ipp, name, value_tag);
 }
+ipp_t* ippGetCollection(ipp_attribute_t* attr, int element) { return Weiter<Cups, &C::ippGetCollection>(attr, element); }
 int ippGetCount(ipp_attribute_t* attr) { return Weiter<Cups, &C::ippGetCount>(attr); }
 int ippGetInteger(ipp_attribute_t* attr, int element) { return Weiter<Cups, &C::ippGetInteger>(attr, element); }
+int ippGetRange(ipp_attribute_t* attr, int element, int* upper) { return Weiter<Cups, &C::ippGetRange>(attr, element, upper); }
+ipp_status_t ippGetStatusCode(ipp_t* ipp) { return Weiter<Cups, &C::ippGetStatusCode>(ipp); }
 const char* ippGetString(ipp_attribute_t* attr, int element, const char** language)
 {
     return Weiter<Cups, &C::ippGetString>(attr, element, language);
 }
+ipp_tag_t ippGetValueTag(ipp_attribute_t* attr) { return Weiter<Cups, &C::ippGetValueTag>(attr); }
+size_t ippLength(ipp_t* ipp) { return Weiter<Cups, &C::ippLength>(ipp); }
+ipp_t* ippNew(void) { return Weiter<Cups, &C::ippNew>(); }
 ipp_t* ippNewRequest(ipp_op_t op) { return Weiter<Cups, &C::ippNewRequest>(op); }
 int ippPort(void) { return Weiter<Cups, &C::ippPort>(); }
+ipp_state_t ippReadIO(void* src, ipp_iocb_t cb, int blocking, ipp_t* parent, ipp_t* ipp)
+{
+    return Weiter<Cups, &C::ippReadIO>(src, cb, blocking, parent, ipp);
+}
+int ippSetVersion(ipp_t* ipp, int major, int minor) { return Weiter<Cups, &C::ippSetVersion>(ipp, major, minor); }
 ipp_state_t ippWriteIO(void* dst, ipp_iocb_t cb, int blocking, ipp_t* parent, ipp_t* ipp)
 {
     return Weiter<Cups, &C::ippWriteIO>(dst, cb, blocking, parent, ipp);

@@ -22,9 +22,8 @@ public:
 
     // From now on every wait for the scheduler goes on for as long as `weiter` says so (it is
     // asked every half second) and then fails with ETIMEDOUT, rather than at libcups's own
-    // limit of a minute. It costs a poll before each read of the socket, and libcups reads an
-    // answer field by field: for the printer's long list of attributes that slows a print by
-    // a third, for the job's short answers by nothing worth measuring.
+    // limit of a minute. It costs a poll before each read of the socket: libcups reads an
+    // answer field by field, the print layer's own reader (gepufferte_anfrage.h) in blocks.
     void Begrenze(std::function<bool()> weiter);
     ~CupsVerbindung();
     Q_DISABLE_COPY_MOVE(CupsVerbindung)

@@ -2,6 +2,7 @@
 #include "druckarbeiter.h"
 
 #include "am_ende.h"
+#include "auftragsanfragen.h"
 #include "blattlage.h"
 #include "druckfehler.h"
 #include "frage_zustand.h"
@@ -29,11 +30,6 @@ namespace {
 // The pieces in which the document goes to the scheduler; between two the worker looks
 // whether it is to stop.
 constexpr qsizetype StueckGroesse = 4096;
-
-struct InfoFreigabe {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-using Zielinfo = std::unique_ptr<cups_dinfo_t, InfoFreigabe>;
 
 // The page is the whole sheet, portrait, with the picture in place already: the job names
 // everything about it that the filters would otherwise take from the queue's defaults, which
@@ -170,12 +166,12 @@ bool Druckarbeiter::Uebergib()
     const Ziel ziel = Rufe([&] { return Standardziel(*verbindung, fehler_); });
     if (!ziel || !Gewollt())
         return false;
-    const Zielinfo info(Rufe([&] { return cupsCopyDestInfo(verbindung->Http(), ziel.get()); }));
+    const std::optional<Druckerangaben> info = Rufe([&] { return FrageDruckerangaben(*verbindung, *ziel); });
     if (!Gewollt())
         return false;
     if (!info)
         return Scheitere(*verbindung, Ungueltig);
-    const std::optional<Medium> medium = Rufe([&] { return Standardmedium(*verbindung, ziel.get(), info.get(), fehler_); });
+    const std::optional<Medium> medium = Rufe([&] { return Standardmedium(*verbindung, *ziel, *info, fehler_); });
     if (!medium || !Gewollt())
         return false;
     // A sheet too small for the picture gets no job at all.
@@ -210,10 +206,10 @@ bool Druckarbeiter::Uebergib()
         if (eigen >= 0)
             shutdown(eigen, SHUT_RDWR);
     });
-    return LegeAn(*verbindung, ziel.get(), info.get(), *medium) && Schreibe(*verbindung, ziel.get(), info.get(), pdf.get());
+    return LegeAn(*verbindung, *info, *medium) && Schreibe(*verbindung, *info, pdf.get());
 }
 
-bool Druckarbeiter::LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium)
+bool Druckarbeiter::LegeAn(const CupsVerbindung& verbindung, const Druckerangaben& info, const Medium& medium)
 {
     OptionenFreigabe optionen;
     const AmEnde freigeben([&optionen] { cupsFreeOptions(optionen.anzahl, optionen.liste); });
@@ -227,7 +223,7 @@ bool Druckarbeiter::LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, 
     emit spurBekannt(spur_);
     int nummer = 0;
     const ipp_status_t angelegt = Rufe([&] {
-        return cupsCreateDestJob(verbindung.Http(), ziel, info, &nummer, spur_.name.c_str(), optionen.anzahl, optionen.liste);
+        return LegeAuftragAn(verbindung.Http(), info, nummer, spur_.name.c_str(), optionen.anzahl, optionen.liste);
     });
     spur_.nummer = nummer;
     emit spurBekannt(spur_);
@@ -241,11 +237,11 @@ bool Druckarbeiter::LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, 
     return true;
 }
 
-bool Druckarbeiter::Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const QByteArray& pdf)
+bool Druckarbeiter::Schreibe(const CupsVerbindung& verbindung, const Druckerangaben& info, const QByteArray& pdf)
 {
     http_t* http = verbindung.Http();
     if (!Pruefe(verbindung, Rufe([&] {
-                    return cupsStartDestDocument(http, ziel, info, spur_.nummer, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1);
+                    return BeginneDokument(http, info, spur_.nummer, CUPS_FORMAT_PDF);
                 }) == HTTP_STATUS_CONTINUE))
         return false;
     for (qsizetype geschrieben = 0; geschrieben < pdf.size();) {
@@ -259,7 +255,7 @@ bool Druckarbeiter::Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel
     }
     spur_.dokumentGesendet = true;
     emit spurBekannt(spur_);
-    if (!Pruefe(verbindung, Gelungen(Rufe([&] { return cupsFinishDestDocument(http, ziel, info); }))))
+    if (!Pruefe(verbindung, Gelungen(Rufe([&] { return BeendeDokument(http, info); }))))
         return false;
     // The scheduler accepts a document also for a job that was cancelled meanwhile, and then
     // prints nothing: the job's state says whether it goes on.

@@ -56,8 +56,8 @@ private:
     bool Gewollt() const { return !aufgabe_.stop_requested(); }
     // The hand-over; false where it failed (`fehler_`) or was stopped.
     bool Uebergib();
-    bool LegeAn(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const Medium& medium);
-    bool Schreibe(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info, const QByteArray& pdf);
+    bool LegeAn(const CupsVerbindung& verbindung, const Druckerangaben& info, const Medium& medium);
+    bool Schreibe(const CupsVerbindung& verbindung, const Druckerangaben& info, const QByteArray& pdf);
     // After the failed call: false, with the reason in `fehler_` (`text` where given and the way
     // held, libcups's otherwise).
     bool Scheitere(const CupsVerbindung& verbindung, const std::string& text = {});

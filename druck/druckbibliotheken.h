@@ -13,16 +13,16 @@
 #include <string>
 
 // The calls of the print layer, each named as in the library.
-#define QUIRLBAHN_CUPS_AUFRUFE(X)                                                                              \
-    X(cupsAddOption) X(cupsCancelJob2) X(cupsCopyDestInfo) X(cupsCreateDestJob) X(cupsDoRequest)               \
-    X(cupsEncryption) X(cupsFindDestDefault) X(cupsFindDestSupported) X(cupsFinishDestDocument)                \
-    X(cupsFreeDestInfo) X(cupsFreeDests) X(cupsFreeJobs) X(cupsFreeOptions) X(cupsGetDestMediaByIndex)         \
-    X(cupsGetDestMediaByName) X(cupsGetDestMediaBySize) X(cupsGetDestMediaCount) X(cupsGetDestMediaDefault)    \
-    X(cupsGetJobs2) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError) X(cupsLastErrorString) X(cupsServer) \
-    X(cupsSetPasswordCB2) X(cupsStartDestDocument) X(cupsUser) X(cupsWriteRequestData) X(httpAssembleURI)      \
-    X(httpClose) X(httpConnect2) X(httpError) X(httpGetFd) X(httpGetStatus) X(httpSetTimeout) X(ippAddInteger) \
-    X(ippAddString) X(ippAddStrings) X(ippDelete) X(ippErrorString) X(ippFindAttribute) X(ippGetCount)         \
-    X(ippGetInteger) X(ippGetString) X(ippNewRequest) X(ippPort) X(ippWriteIO) X(pwgMediaForLegacy)            \
+#define QUIRLBAHN_CUPS_AUFRUFE(X)                                                                            \
+    X(cupsAddOption) X(cupsCancelJob2) X(cupsDoRequest) X(cupsEncodeOptions2) X(cupsEncryption)              \
+    X(cupsFreeDests) X(cupsFreeJobs) X(cupsFreeOptions) X(cupsGetJobs2) X(cupsGetNamedDest) X(cupsGetOption) \
+    X(cupsGetResponse) X(cupsLastError) X(cupsLastErrorString) X(cupsSendRequest) X(cupsServer)              \
+    X(cupsSetPasswordCB2) X(cupsUser) X(cupsWriteRequestData) X(httpAssembleURI) X(httpClose)                \
+    X(httpConnect2) X(httpError) X(httpFlush) X(httpGetFd) X(httpGetStatus) X(httpRead2) X(httpSeparateURI)  \
+    X(httpSetTimeout) X(httpUpdate) X(ippAddBoolean) X(ippAddInteger) X(ippAddString) X(ippAddStrings)       \
+    X(ippDelete) X(ippErrorString) X(ippFindAttribute) X(ippGetCollection) X(ippGetCount) X(ippGetInteger)   \
+    X(ippGetRange) X(ippGetStatusCode) X(ippGetString) X(ippGetValueTag) X(ippLength) X(ippNew)              \
+    X(ippNewRequest) X(ippPort) X(ippReadIO) X(ippSetVersion) X(ippWriteIO) X(pwgMediaForLegacy)             \
     X(pwgMediaForPPD) X(pwgMediaForPWG) X(pwgMediaForSize)
 #define QUIRLBAHN_PAPER_AUFRUFE(X)                                                                              \
     X(paperfirst) X(paperinfo) X(paperinit) X(papername) X(papernext) X(paperpsheight) X(paperpswidth)

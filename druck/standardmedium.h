@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cups_verbindung.h"
+#include "druckerangaben.h"
 #include "seitenmass.h"
 
 #include <cups/cups.h>
@@ -24,5 +25,5 @@ struct Medium {
 // a size the destination lacks falls back to its default, as the scheduler then prints on
 // that. For a queue without a driver the user's choice or the system's paper, the whole
 // sheet printable. None where it cannot be had, and then `fehler` says why.
-std::optional<Medium> Standardmedium(const CupsVerbindung& verbindung, cups_dest_t* ziel, cups_dinfo_t* info,
-                                     std::string& fehler);
+std::optional<Medium> Standardmedium(const CupsVerbindung& verbindung, const cups_dest_t& ziel,
+                                     const Druckerangaben& angaben, std::string& fehler);

@@ -153,7 +153,7 @@ namespace {
 // How a print is ended while the forwarder holds it.
 enum class Beendung {
     Schliessen, // the window manager's close: the program's event loop ends
-    Aufgeben,   // the give-up that a termination signal takes (Druckauftrag::GibAlleAuf)
+    Aufgeben,   // every print given up at once (Druckauftrag::GibAlleAuf)
     Frist       // the time limit runs out: the box says so
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of a failed print, in the platform's form of a system error: a code, and the
-// description of whoever failed on the next line; and the program's own texts for a printer
-// that cannot be used.
+// Whether a call to the scheduler failed, and the texts of a failed print, in the platform's
+// form of a system error: a code, and the description of whoever failed on the next line; and
+// the program's own texts for a printer that cannot be used.
 #pragma once
 
 #include "seitenmass.h"

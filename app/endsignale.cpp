@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "endsignale.h"
 
-#include "druck/druckauftrag.h"
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -53,9 +51,8 @@ Endsignale::Endsignale(QObject* eltern) : QObject(eltern)
         while (read(rohr[0], zeichen, sizeof zeichen) > 0) {
         }
         // As the last window's close does, but without asking any window: a box open
-        // meanwhile cannot hold the end up. A print under way is given up as the close
-        // gives it up, and its job has the program's last moment to be cleared up.
-        Druckauftrag::GibAlleAuf();
+        // meanwhile cannot hold the end up. The application's end gives a print under way up,
+        // as it does after the close.
         QCoreApplication::exit(0);
     });
     struct sigaction handlung {};

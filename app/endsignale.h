@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP (the desktop's logout, Ctrl+C, a closed terminal) end the program
 // as closing its window does: each becomes, through a pipe, an event on the window's thread
-// that gives up every print under way (Druckauftrag::GibAlleAuf, the print's one way to give
-// up) and quits the application; main then gives their jobs a moment to be cleared up. A
-// second one ends the program at once, as the signal's default action does, also where
-// something holds the window's thread up so that the first is never handled.
+// that quits the application, whose end gives up every print under way as after the close;
+// main then gives their jobs a moment to be cleared up. A second one ends the program at once,
+// as the signal's default action does, also where something holds the window's thread up so
+// that the first is never handled.
 // SIGTTOU and SIGTTIN are ignored: the program never uses a terminal, and is never stopped
 // for touching one.
 #pragma once

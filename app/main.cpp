@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "endsignale.h"
 
-#include "druck/druckauftrag.h"
+#include "druck/beende_alle_drucke.h"
 #include "ui/irrgarten.h"
 #include "ui/qt_plattform.h"
 #include "app/qt_texte.h"
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     TIrrgarten irrgarten(plattform);
     irrgarten.show();
     const int ende = QApplication::exec();
-    // A print given up at the end has a moment for its job to be cancelled.
-    Druckauftrag::BeendeAlle(AbschiedsFrist);
+    // The application's end gave every print up; their jobs have a moment to be cancelled.
+    BeendeAlleDrucke(AbschiedsFrist);
     return ende;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The path search into the raster against its floor: a plain breadth-first search from the
 // entrance to the exit of the same maze, with its queue and marks set up before the run.
-#include "irrgarten.h"
+#include "messirrgarten.h"
 #include "verhaeltnis.h"
 
 #include "core/generator.h"

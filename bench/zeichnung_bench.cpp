@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing into the raster against its floor: the same segments' pixels written straight
 // into the scan lines.
-#include "irrgarten.h"
+#include "messirrgarten.h"
 #include "massstab.h"
 #include "verhaeltnis.h"
 

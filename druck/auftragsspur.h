@@ -7,7 +7,7 @@
 
 struct Auftragsspur {
     std::string drucker;
-    // Unique to this print (EinmaligerAuftragsname), so that the job can be found by it.
+    // Unique to this print, so that the job can be found by it.
     std::string name;
     // Create-Job may have reached the scheduler: there may be a job.
     bool angefragt = false;
@@ -16,6 +16,3 @@ struct Auftragsspur {
     // Every byte of the document went out; the scheduler's last answer may still be missing.
     bool dokumentGesendet = false;
 };
-
-// A name of the job that no other print of this or another run shares.
-std::string EinmaligerAuftragsname();

@@ -3,7 +3,6 @@
 
 #include "druckbibliotheken.h"
 #include "druckfehler.h"
-#include "kein_passwort.h"
 
 #include <netdb.h>
 #include <poll.h>
@@ -19,6 +18,12 @@
 #include <utility>
 
 namespace {
+
+// libcups's password callback for this thread. libcups's own one asks on the terminal
+// (/dev/tty): it would wait there unseen, switch the terminal's echo off, and stop the whole
+// program with SIGTTOU where it runs in the background of a shell. This one gives no password,
+// so a queue that needs one fails at once with libcups's own reason.
+const char* KeinPasswort(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
 struct AdressenFreigabe {
     void operator()(addrinfo* adressen) const { freeaddrinfo(adressen); }

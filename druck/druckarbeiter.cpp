@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druckarbeiter.h"
 
-#include "am_ende.h"
 #include "auftragsanfragen.h"
 #include "blattlage.h"
 #include "druckfehler.h"
 #include "frage_zustand.h"
-#include "gelungen.h"
 #include "nachsorge.h"
 #include "seite_als_pdf.h"
 #include "standardziel.h"
 #include "verfolge_auftrag.h"
+
+#include "core/am_ende.h"
 
 #include <cups/cups.h>
 
@@ -21,11 +21,24 @@
 #include <algorithm>
 #include <future>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
+#include <string>
 #include <utility>
 
 namespace {
+
+// A name of the job that no other print of this or another run shares, so that the job can be
+// found by it where the scheduler's answer never told its number.
+std::string EinmaligerAuftragsname()
+{
+    std::random_device zufall;
+    char name[64];
+    std::snprintf(name, sizeof name, "Quirlbahn-%08x%08x%08x", zufall(), zufall(), zufall());
+    return name;
+}
 
 // The pieces in which the document goes to the scheduler; between two the worker looks
 // whether it is to stop.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druckauftrag.h"
 
+#include "beende_alle_drucke.h"
+
 #include "druckarbeiter.h"
 #include "druckfehler.h"
 #include "laufender_druck.h"
@@ -182,11 +184,12 @@ void Druckauftrag::GibAlleAuf()
         auftrag->GibAuf();
 }
 
-void Druckauftrag::BeendeAlle(std::chrono::milliseconds frist)
+void BeendeAlleDrucke(std::chrono::milliseconds frist)
 {
     const auto ende = std::chrono::steady_clock::now() + frist;
     // The objects go with the program; a thread that still runs only reaches its own.
     const std::vector<Druckauftrag*> alle = Alle();
+    // Given up already where the application quit; not so where its loop never ran.
     for (Druckauftrag* auftrag : alle)
         auftrag->GibAuf();
     for (Druckauftrag* auftrag : alle) {

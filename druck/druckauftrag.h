@@ -12,7 +12,7 @@
 // hold the whole document, only once the after-care has asked it what became of the job.
 // After a hand-over the print follows its job until the scheduler has taken it on, and says
 // so (nachricht) only where it did not. GibAuf() is the one way to give a print up: the
-// window's close and the application's end, a termination signal and the tests all take it.
+// application's end (the window's close, a termination signal) and the tests all take it.
 #pragma once
 
 #include "auftragsspur.h"
@@ -60,11 +60,8 @@ public:
     // unknown and for a print given up.
     const std::optional<QString>& Ausgang() const { return ausgang_; }
 
-    // Every print under way, as the window's close and the termination signals give up.
+    // Every print under way.
     static void GibAlleAuf();
-    // At the program's end: gives every print up and waits at most `frist` for the after-care
-    // of their jobs, without waiting for a scheduler that does not answer.
-    static void BeendeAlle(std::chrono::milliseconds frist);
 
 signals:
     void phaseGewechselt(Druckphase phase);
@@ -75,6 +72,7 @@ signals:
     void nachricht(const QString& text);
 
 private:
+    friend void BeendeAlleDrucke(std::chrono::milliseconds frist);
     struct Faden;
     void Wechsle(Druckphase phase);
     void Verfolge(const Auftragsspur& spur);

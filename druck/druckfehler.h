@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of a failed print, in the platform's form of a system error: a code, and the
-// description of whoever failed on the next line; and the program's own texts for a printer
-// that cannot be used.
+// Whether a call to the scheduler failed, and the texts of a failed print, in the platform's
+// form of a system error: a code, and the description of whoever failed on the next line; and
+// the program's own texts for a printer that cannot be used.
 #pragma once
 
 #include "seitenmass.h"
 
+#include <cups/cups.h>
+
 #include <string>
+
+// Whether an IPP status reports success: IPP's successful statuses are 0x0000 to 0x00FF
+// (successful-ok and its variants), every other one a failure, whose text CupsFehler() gives.
+inline bool Gelungen(ipp_status_t status) { return static_cast<int>(status) < 0x0100; }
 
 // The destination exists but cannot be used, or what it prints on cannot be had. A constant
 // without a destructor: a print's thread that was given up may still reach it after main has

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frage_zustand.h"
 #include "druckfehler.h"
-#include "gelungen.h"
 
 #include <cstring>
 #include <iterator>

@@ -2,9 +2,10 @@
 #include "nachsorge.h"
 
 #include "cups_verbindung.h"
+#include "druckfehler.h"
 #include "frage_zustand.h"
-#include "am_ende.h"
-#include "gelungen.h"
+
+#include "core/am_ende.h"
 
 #include <sys/socket.h>
 

@@ -17,7 +17,7 @@ wurzel=$(cd "$hier/.." && pwd)
 build=$wurzel/build/tsan
 [ -f "$build/build.ninja" ] ||
     cmake -S "$wurzel" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLBAHN_TSAN=ON
-cmake --build "$build" --target quirlbahn test_druck test_druck_ohne_standarddrucker quirlbahn_druck_am_terminal
+cmake --build "$build" --target quirlbahn test_druck test_drucken test_drucken_fenster quirlbahn_druck_am_terminal
 
 # Without Qt's accessibility bridge, whose D-Bus connection thread takes no part in printing:
 # ThreadSanitizer reports a free of it inside QtCore with no frame of its own to tell it by.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the tests of a build labelled "wayland" (tests/CMakeLists.txt: those that show the window
-# on any display server, and those that need a compositor) as a
-# native Wayland client, as on a desktop with qt6-wayland: under weston nested in an X server of
+# Runs the tests of a build labelled "wayland", chosen by what they need (NEEDS in
+# tests/CMakeLists.txt): those that show the window on any display server (fenster), and those
+# that need a compositor (compositor); no test is chosen by its name. They run as a native
+# Wayland client, as on a desktop with qt6-wayland: under weston nested in an X server of
 # its own (scripts/with-weston.sh in scripts/with-xvfb.sh), with a sound server of its own
 # (scripts/with-sound-server.sh) on whose sink the beep of a refused step must sound, since Qt's
 # Wayland platform has no bell. scripts/run-tests.sh runs it as its pass "wayland", in the

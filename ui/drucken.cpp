@@ -5,8 +5,8 @@
 
 #include "plattform.h"
 
+#include "core/am_ende.h"
 #include "core/fehler.h"
-#include "druck/am_ende.h"
 #include "druck/druckauftrag.h"
 
 #include <QRect>

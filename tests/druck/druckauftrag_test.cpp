@@ -3,8 +3,7 @@
 // termination signal, a scheduler whose answer lacks the job's number), the scheduler of the
 // test runner holds no active job afterwards, also where the job's number never reached the
 // program; and a job whose whole document the scheduler holds prints, though its last answer
-// is late. Termination signals end the program as closing its window does. A print goes
-// through its phases in order.
+// is late. Termination signals end the program as closing its window does.
 #include "druckertest.h"
 #include "fenster.h"
 
@@ -13,7 +12,6 @@
 #include "core/fehler.h"
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -27,33 +25,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
-
-// The jobs that the test runner's scheduler has not finished with, asked through libcups: its
-// active jobs, of every user, on every queue.
-int AktiveAuftraege()
-{
-    cupsSetServer(Planer.constData());
-    cups_job_t* auftraege = nullptr;
-    const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
-    cupsFreeJobs(anzahl, auftraege);
-    return anzahl;
-}
-
-// Waits a few seconds for the scheduler to have no active job; how many are left. A job that
-// was created and then forgotten would stay for a quarter of an hour.
-int AuftraegeUebrig()
-{
-    int uebrig = AktiveAuftraege();
-    for (int versuch = 0; versuch < 100 && uebrig != 0; ++versuch) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        uebrig = AktiveAuftraege();
-    }
-    return uebrig;
-}
 
 // A short time limit through the test seam: the program waits 30 s.
 constexpr std::chrono::milliseconds KurzeFrist{3000};
@@ -153,7 +126,7 @@ namespace {
 // How a print is ended while the forwarder holds it.
 enum class Beendung {
     Schliessen, // the window manager's close: the program's event loop ends
-    Aufgeben,   // the give-up that a termination signal takes (Druckauftrag::GibAlleAuf)
+    Aufgeben,   // every print given up at once (Druckauftrag::GibAlleAuf)
     Frist       // the time limit runs out: the box says so
 };
 
@@ -370,75 +343,3 @@ const Haengend Haengende[] = {
 
 INSTANTIATE_TEST_SUITE_P(Haengend, HaengendTest, testing::ValuesIn(Haengende),
                          [](const testing::TestParamInfo<Haengend>& info) { return Fallname(info.param.wie); });
-
-namespace {
-
-// How a print went, phase by phase, and what it reported.
-struct Verlauf {
-    const char* wie;
-    std::optional<Stauvermittler::Halt> halt;
-    bool abweisen;
-    std::vector<Druckphase> phasen;
-    bool fehler;
-};
-
-void PrintTo(const Verlauf& verlauf, std::ostream* aus) { *aus << verlauf.wie; }
-
-class VerlaufTest : public DruckerTest, public testing::WithParamInterface<Verlauf> {};
-
-} // namespace
-
-TEST_P(VerlaufTest, APrintGoesThroughItsPhasesInOrder)
-{
-    const Verlauf& verlauf = GetParam();
-    std::optional<Stauvermittler> vermittler;
-    std::optional<Umgebung> umweg;
-    if (verlauf.halt) {
-        vermittler.emplace(Planer, *verlauf.halt);
-        umweg.emplace("CUPS_SERVER", vermittler->Adresse());
-    }
-    if (verlauf.abweisen)
-        WeisAb();
-    QImage bild(684, 516, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    Druckauftrag auftrag(bild, QRect(100, 100, 1610, 1202));
-    std::vector<Druckphase> phasen;
-    QObject::connect(&auftrag, &Druckauftrag::phaseGewechselt, [&](Druckphase phase) {
-        phasen.push_back(phase);
-        // Given up once the forwarder holds the document, as the window's close does.
-        if (phase == Druckphase::Senden && vermittler)
-            QTimer::singleShot(0, &auftrag, [&] {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return vermittler->Haelt(); }, 10000)) << "the forwarder held the document";
-                auftrag.GibAuf();
-            });
-    });
-    EXPECT_EQ(auftrag.Phase(), Druckphase::Verbinden);
-    auftrag.Beginne();
-    const auto amEnde = [&] {
-        return !phasen.empty() && (phasen.back() == Druckphase::Fertig || phasen.back() == Druckphase::Aufgegeben);
-    };
-    EXPECT_TRUE(QTest::qWaitFor(amEnde, 30000));
-    EXPECT_EQ(phasen, verlauf.phasen);
-    if (verlauf.phasen.back() == Druckphase::Fertig) {
-        ASSERT_TRUE(auftrag.Ausgang().has_value());
-        EXPECT_EQ(!auftrag.Ausgang()->isEmpty(), verlauf.fehler) << auftrag.Ausgang()->toStdString();
-    } else {
-        EXPECT_FALSE(auftrag.Ausgang().has_value()) << "a print given up reports nothing";
-    }
-    if (verlauf.halt || verlauf.fehler)
-        KeinNeuesPdf();
-    else
-        EXPECT_FALSE(NeuesPdf().isEmpty()) << "the page was printed";
-    EXPECT_EQ(AuftraegeUebrig(), 0) << "a job is left in the queue";
-}
-
-const Verlauf Verlaeufe[] = {
-    {"printed", std::nullopt, false, {Druckphase::Seite, Druckphase::Senden, Druckphase::Verfolgen, Druckphase::Fertig}, false},
-    {"refused by the queue", std::nullopt, true,
-     {Druckphase::Seite, Druckphase::Senden, Druckphase::Nachsorge, Druckphase::Fertig}, true},
-    {"given up during the document", Stauvermittler::Halt::DokumentMitte, false,
-     {Druckphase::Seite, Druckphase::Senden, Druckphase::Aufgegeben}, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Verlauf, VerlaufTest, testing::ValuesIn(Verlaeufe),
-                         [](const testing::TestParamInfo<Verlauf>& info) { return "Fall" + std::to_string(info.index); });

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Drucken": what the window hands to the printer, and real pages through the CUPS scheduler of
-// the test runner, whose queues write PDF files: QuirlbahnPDF, the default (A4, the whole sheet
-// printable), and QuirlbahnLetter (US Letter, margins of 1/4 inch at the sides and 1/2 inch at
-// top and bottom).
+// "Drucken": real pages from the window through the CUPS scheduler of the test runner, whose
+// queues write PDF files: QuirlbahnPDF, the default (A4, the whole sheet printable), and
+// QuirlbahnLetter (US Letter, margins of 1/4 inch at the sides and 1/2 inch at top and bottom).
 #include "druckertest.h"
 #include "fenster.h"
 
@@ -12,7 +11,6 @@
 #include "seitenbild.h"
 #include "stauvermittler.h"
 
-#include "core/fehler.h"
 #include "ui/qt_plattform.h"
 
 #include <QDir>
@@ -59,30 +57,6 @@ bool IrgendeinSystemfehler(const QString& text)
 
 } // namespace
 
-TEST_F(FensterTest, DruckenHandsThePictureAndItsPlaceToThePrinter)
-{
-    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
-    Klicke(fenster->Menschsuche);
-    Klicke(fenster->Drucken);
-    ASSERT_TRUE(plattform.WarteAufDruck());
-    EXPECT_FALSE(fenster->Gehmodus());
-    ASSERT_EQ(plattform.seiten.size(), 1u);
-    EXPECT_EQ(plattform.seiten[0].ziel, QRect(100, 100, 1610, 1202)) << "161.0 mm by 120.2 mm, 10 mm in";
-    EXPECT_EQ(plattform.seiten[0].bild, fenster->Bildraster()->Bild());
-    EXPECT_EQ(plattform.seiten[0].bild.pixelColor(29, 20), QColor(0, 0, 0)) << "the walker mark is printed";
-    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
-
-    // Twice in a row: the same page, and nothing else changes.
-    const QImage bild = fenster->Bildraster()->Bild().copy();
-    Klicke(fenster->Drucken);
-    ASSERT_TRUE(plattform.WarteAufDruck());
-    ASSERT_EQ(plattform.seiten.size(), 2u);
-    EXPECT_EQ(plattform.seiten[1].bild, plattform.seiten[0].bild);
-    EXPECT_EQ(fenster->Bildraster()->Bild(), bild);
-    EXPECT_TRUE(fenster->Wegsuche->isEnabled());
-    EXPECT_TRUE(fenster->Menschsuche->isEnabled());
-}
-
 TEST(QtPlattformTest, EachNormalPointerTakesBackOneBusyPointerAsQtDoes)
 {
     // A refused click's pointer, taken back, must not take the running print's with it.
@@ -94,25 +68,6 @@ TEST(QtPlattformTest, EachNormalPointerTakesBackOneBusyPointerAsQtDoes)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     plattform.ZeigerNormal();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-}
-
-TEST_F(FensterTest, APrinterThatCannotBeOpenedIsReportedAndTheNextClickTriesAgain)
-{
-    SetzeIrrgarten({{2, 15, 8}, {2, 11, 10}}, Zustand{2, 3, 9, 1, 2, 4, 2, 3});
-    Klicke(fenster->Menschsuche);
-    plattform.waehrendDesDrucks = [] { throw Laufzeitfehler("Ausgewählter Drucker ist ungültig"); };
-    Klicke(fenster->Drucken);
-    ASSERT_TRUE(plattform.WarteAufDruck());
-    EXPECT_EQ(plattform.fehler, QStringList{"Ausgewählter Drucker ist ungültig"});
-    plattform.fehler.clear();
-    EXPECT_TRUE(plattform.seiten.empty());
-    EXPECT_EQ(plattform.zeiger, (QStringList{"beschäftigt", "normal"}));
-    EXPECT_FALSE(fenster->Gehmodus());
-
-    plattform.waehrendDesDrucks = nullptr;
-    Klicke(fenster->Drucken);
-    ASSERT_TRUE(plattform.WarteAufDruck());
-    EXPECT_EQ(plattform.seiten.size(), 1u);
 }
 
 TEST_F(DruckerTest, PrintsOnePageWithThePictureInPlace)

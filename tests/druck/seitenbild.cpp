@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seitenbild.h"
 
-#include "druckertest.h"
+#include "planertest.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 // the terminal is as it was. The print layer runs as "Drucken" runs it, in a process of its
 // own whose controlling terminal is a pseudo-terminal of the test's, in its foreground
 // process group and in a background one.
-#include "druckertest.h"
+#include "planertest.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ struct Terminalfall {
 
 void PrintTo(const Terminalfall& fall, std::ostream* aus) { *aus << fall.wie; }
 
-class TerminalTest : public DruckerTest, public testing::WithParamInterface<Terminalfall> {};
+class TerminalTest : public PlanerTest, public testing::WithParamInterface<Terminalfall> {};
 
 // How a process that the test started ended.
 struct Ende {

@@ -2,15 +2,14 @@
 // The program's one scope guard: an action that runs when the scope ends, however it ends.
 #pragma once
 
-#include <QtGlobal>
-
 #include <utility>
 
 template <typename Aktion> class AmEnde {
 public:
     explicit AmEnde(Aktion aktion) : aktion_(std::move(aktion)) {}
     ~AmEnde() { aktion_(); }
-    Q_DISABLE_COPY_MOVE(AmEnde)
+    AmEnde(const AmEnde&) = delete;
+    AmEnde& operator=(const AmEnde&) = delete;
 
 private:
     Aktion aktion_;

@@ -111,8 +111,10 @@ void Stauvermittler::Laufe()
                     return false;
                 offen.erase(0, n);
                 paar.dokumentRest -= n;
+                // Held from here on, and only from here: a program that lets go before this
+                // point is passed on as any other, and its close is not the held one's.
                 if (paar.dokumentRest == 0)
-                    paar.gestaut = gestaut = true;
+                    paar.gestaut = gestaut = haelt_ = true;
                 return true;
             }
             const std::size_t anfrage = offen.find("POST /");
@@ -171,7 +173,6 @@ void Stauvermittler::Laufe()
             if (!gestaut && halt_ == Halt::DokumentMitte && operation == SendDocument) {
                 paar.imDokument = true;
                 paar.dokumentRest = ipp + DokumentVorHalt;
-                haelt_ = true;
                 continue;
             }
             if (!SendeAlles(paar.planer, offen.data(), ipp + 4))

@@ -88,6 +88,14 @@ public:
     // Bit d is set when the neighbour in direction d (0 up, 1 right, 2 down, 3 left) lies inside the
     // rectangle and is unreached: the side bits of Richtungen.
     unsigned Kandidaten(std::size_t ort) const { return kandidaten_[ort]; }
+    // The candidates of the four neighbours, byte d for direction d. Read as soon as the walk
+    // reaches a cell, they give the next cell's candidates by a shift once the draw has chosen
+    // it, and not by a load that would wait for the draw.
+    std::uint32_t Nachbarn(std::size_t ort) const
+    {
+        return std::uint32_t{kandidaten_[ort - Zeilenlaenge]} | std::uint32_t{kandidaten_[ort + 1]} << 8
+               | std::uint32_t{kandidaten_[ort + Zeilenlaenge]} << 16 | std::uint32_t{kandidaten_[ort - 1]} << 24;
+    }
 
     // Moves to the next cell after (zeile, spalte) in column order, wrapping from the last
     // column to the first, that is reached and borders an unreached cell. One must exist.
@@ -164,13 +172,14 @@ private:
     std::array<std::uint8_t, (Feld::MaxZeilen + 2) * Zeilenlaenge> kandidaten_;
 };
 
-// A carve in one direction: the step of the cell's place, the side bit it opens and the bit the
-// neighbour opens back. Four bytes, so the walk, whose next step waits for it, finds it with one
-// scaled index.
-struct Schnitt {
+// A carve in one direction: the step of the cell's place, the side bit it opens, the bit the
+// neighbour opens back, and where Nachbarn holds the neighbour's candidates. Eight bytes, so
+// the walk, whose next step waits for it, finds it with one scaled index.
+struct alignas(8) Schnitt {
     std::int16_t versatz = 0;
     std::uint8_t bit = 0;
     std::uint8_t gegenbit = 0;
+    std::uint8_t nachbar = 0;
 };
 
 // For each set of candidate directions, their carves in the order the directions are tested, and
@@ -184,7 +193,8 @@ constexpr std::array<std::array<Schnitt, 4>, 16> KandidatenListe = [] {
                 continue;
             const Richtung& r = Richtungen[d];
             liste[maske][n++] = {static_cast<std::int16_t>(Erreichtfeld::Versatz(r.zeilenSchritt, r.spaltenSchritt)),
-                                 r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit};
+                                 r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit,
+                                 static_cast<std::uint8_t>(8 * d)};
         }
     }
     return liste;
@@ -227,16 +237,19 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, std::in
     // and nothing looks at it as a neighbour before that.
     Erreichtfeld erreicht(laenge, breite);
     erreicht.Erreicht(ort);
+    unsigned kandidaten = erreicht.Kandidaten(ort);
+    std::uint32_t nachbarn = erreicht.Nachbarn(ort);
     // The sides of the current cell, written once when the walk leaves it or gets stuck there.
     std::uint8_t wert = 0;
 
     const std::int32_t zellen = Mal(laenge, breite);
     for (std::int32_t zuSchnitzen = zellen - 1; zuSchnitzen > 0;) {
-        const unsigned kandidaten = erreicht.Kandidaten(ort);
         if (kandidaten == 0) {
             zelle(ort) = wert;
             ort = erreicht.Jage(ort);
             wert = zelle(ort);
+            kandidaten = erreicht.Kandidaten(ort);
+            nachbarn = erreicht.Nachbarn(ort);
             continue;
         }
 
@@ -245,7 +258,10 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, std::in
         // A step up or left adds its negative offset modulo the place's unsigned range.
         ort += static_cast<std::size_t>(static_cast<std::ptrdiff_t>(d.versatz));
         wert = d.gegenbit;
+        // Read when the cell before was reached, which was the last cell reached.
+        kandidaten = (nachbarn >> d.nachbar) & 0xFFu;
         erreicht.Erreicht(ort);
+        nachbarn = erreicht.Nachbarn(ort);
         --zuSchnitzen;
     }
     zelle(ort) = wert;

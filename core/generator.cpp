@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 
 namespace {
 
@@ -61,12 +62,23 @@ public:
         }
     }
 
+    // A cell's place in the walk's table, row by row: the walk carries it alone, so that its
+    // next step, which waits for the draw, is one add away from the next load.
+    static std::size_t Ort(std::int32_t zeile, std::int32_t spalte) { return Index(zeile, spalte); }
+    static std::int32_t Zeile(std::size_t ort) { return static_cast<std::int32_t>(ort / Zeilenlaenge); }
+    static std::int32_t Spalte(std::size_t ort) { return static_cast<std::int32_t>(ort % Zeilenlaenge); }
+    // The step of a cell's place in direction (zeilenSchritt, spaltenSchritt).
+    static constexpr std::int32_t Versatz(std::int32_t zeilenSchritt, std::int32_t spaltenSchritt)
+    {
+        return zeilenSchritt * Zeilenlaenge + spaltenSchritt;
+    }
+
     // The cell is reached: no neighbour may carve into it any more, and the hunt no longer
     // looks for it.
-    void Erreicht(std::int32_t zeile, std::int32_t spalte)
+    void Erreicht(std::size_t i)
     {
-        spalten_[static_cast<std::size_t>(spalte)][Wort(zeile)] &= ~Bit(zeile);
-        const std::size_t i = Index(zeile, spalte);
+        const std::int32_t zeile = Zeile(i);
+        spalten_[static_cast<std::size_t>(Spalte(i))][Wort(zeile)] &= ~Bit(zeile);
         kandidaten_[i - Zeilenlaenge] &= static_cast<std::uint8_t>(~Unten);
         kandidaten_[i + 1] &= static_cast<std::uint8_t>(~Links);
         kandidaten_[i + Zeilenlaenge] &= static_cast<std::uint8_t>(~Oben);
@@ -75,19 +87,26 @@ public:
 
     // Bit d is set when the neighbour in direction d (0 up, 1 right, 2 down, 3 left) lies inside the
     // rectangle and is unreached: the side bits of Richtungen.
-    unsigned Kandidaten(std::int32_t zeile, std::int32_t spalte) const { return kandidaten_[Index(zeile, spalte)]; }
+    unsigned Kandidaten(std::size_t ort) const { return kandidaten_[ort]; }
+    // The candidates of the four neighbours, byte d for direction d. Read as soon as the walk
+    // reaches a cell, they give the next cell's candidates by a shift once the draw has chosen
+    // it, and not by a load that would wait for the draw.
+    std::uint32_t Nachbarn(std::size_t ort) const
+    {
+        return std::uint32_t{kandidaten_[ort - Zeilenlaenge]} | std::uint32_t{kandidaten_[ort + 1]} << 8
+               | std::uint32_t{kandidaten_[ort + Zeilenlaenge]} << 16 | std::uint32_t{kandidaten_[ort - 1]} << 24;
+    }
 
     // Moves to the next cell after (zeile, spalte) in column order, wrapping from the last
     // column to the first, that is reached and borders an unreached cell. One must exist.
-    void Jage(std::int32_t& zeile, std::int32_t& spalte) const
+    std::size_t Jage(std::size_t ort) const
     {
-        std::int32_t ab = zeile + 1;
+        std::int32_t spalte = Spalte(ort);
+        std::int32_t ab = Zeile(ort) + 1;
         for (;;) {
             if (ab <= laenge_) {
-                if (const std::int32_t gefunden = ErsteGrenzzelle(spalte, ab)) {
-                    zeile = gefunden;
-                    return;
-                }
+                if (const std::int32_t gefunden = ErsteGrenzzelle(spalte, ab))
+                    return Index(gefunden, spalte);
             }
             spalte = spalte < breite_ ? spalte + 1 : 1;
             ab = 1;
@@ -153,14 +172,14 @@ private:
     std::array<std::uint8_t, (Feld::MaxZeilen + 2) * Zeilenlaenge> kandidaten_;
 };
 
-// A carve in one direction: the steps of row and column, the side bit it opens and the bit the
-// neighbour opens back. Four bytes, so the walk, whose next step waits for it, finds it with one
-// scaled index.
-struct Schnitt {
-    std::int8_t zeilenSchritt = 0;
-    std::int8_t spaltenSchritt = 0;
+// A carve in one direction: the step of the cell's place, the side bit it opens, the bit the
+// neighbour opens back, and where Nachbarn holds the neighbour's candidates. Eight bytes, so
+// the walk, whose next step waits for it, finds it with one scaled index.
+struct alignas(8) Schnitt {
+    std::int16_t versatz = 0;
     std::uint8_t bit = 0;
     std::uint8_t gegenbit = 0;
+    std::uint8_t nachbar = 0;
 };
 
 // For each set of candidate directions, their carves in the order the directions are tested, and
@@ -173,8 +192,9 @@ constexpr std::array<std::array<Schnitt, 4>, 16> KandidatenListe = [] {
             if ((maske & (1u << d)) == 0)
                 continue;
             const Richtung& r = Richtungen[d];
-            liste[maske][n++] = {static_cast<std::int8_t>(r.zeilenSchritt), static_cast<std::int8_t>(r.spaltenSchritt),
-                                 r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit};
+            liste[maske][n++] = {static_cast<std::int16_t>(Erreichtfeld::Versatz(r.zeilenSchritt, r.spaltenSchritt)),
+                                 r.bit, Richtungen[static_cast<std::size_t>(r.gegenteil)].bit,
+                                 static_cast<std::uint8_t>(8 * d)};
         }
     }
     return liste;
@@ -206,35 +226,45 @@ void BaueIrrgarten(Feld& feld, std::int32_t laenge, std::int32_t breite, std::in
         for (std::int32_t c = 1; c <= breite; ++c)
             feld.feld(r, c) = 0;
 
-    std::int32_t r = 1 + zufall.Zahl(laenge);
-    std::int32_t c = 1 + zufall.Zahl(breite);
+    const std::int32_t startZeile = 1 + zufall.Zahl(laenge);
+    const std::int32_t startSpalte = 1 + zufall.Zahl(breite);
+    std::size_t ort = Erreichtfeld::Ort(startZeile, startSpalte);
+    const auto zelle = [&feld](std::size_t o) -> std::uint8_t& {
+        return feld.feld(Erreichtfeld::Zeile(o), Erreichtfeld::Spalte(o));
+    };
 
     // The start cell counts as reached from here on: it is where the first carve leaves from,
     // and nothing looks at it as a neighbour before that.
     Erreichtfeld erreicht(laenge, breite);
-    erreicht.Erreicht(r, c);
+    erreicht.Erreicht(ort);
+    unsigned kandidaten = erreicht.Kandidaten(ort);
+    std::uint32_t nachbarn = erreicht.Nachbarn(ort);
     // The sides of the current cell, written once when the walk leaves it or gets stuck there.
     std::uint8_t wert = 0;
 
     const std::int32_t zellen = Mal(laenge, breite);
     for (std::int32_t zuSchnitzen = zellen - 1; zuSchnitzen > 0;) {
-        const unsigned kandidaten = erreicht.Kandidaten(r, c);
         if (kandidaten == 0) {
-            feld.feld(r, c) = wert;
-            erreicht.Jage(r, c);
-            wert = feld.feld(r, c);
+            zelle(ort) = wert;
+            ort = erreicht.Jage(ort);
+            wert = zelle(ort);
+            kandidaten = erreicht.Kandidaten(ort);
+            nachbarn = erreicht.Nachbarn(ort);
             continue;
         }
 
         const Schnitt& d = KandidatenListe[kandidaten][static_cast<std::size_t>(zufall.Zahl(KandidatenAnzahl(kandidaten)))];
-        feld.feld(r, c) = wert | d.bit;
-        r += d.zeilenSchritt;
-        c += d.spaltenSchritt;
+        zelle(ort) = wert | d.bit;
+        // A step up or left adds its negative offset modulo the place's unsigned range.
+        ort += static_cast<std::size_t>(static_cast<std::ptrdiff_t>(d.versatz));
         wert = d.gegenbit;
-        erreicht.Erreicht(r, c);
+        // Read when the cell before was reached, which was the last cell reached.
+        kandidaten = (nachbarn >> d.nachbar) & 0xFFu;
+        erreicht.Erreicht(ort);
+        nachbarn = erreicht.Nachbarn(ort);
         --zuSchnitzen;
     }
-    feld.feld(r, c) = wert;
+    zelle(ort) = wert;
 
     // The new state describes this maze alone: a side without an opening leaves its values 0.
     Zustand neu{.Laenge = laenge, .Breite = breite, .Gang = gang};

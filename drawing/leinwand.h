@@ -3,6 +3,8 @@
 // Everything outside the picture is clipped without error.
 #pragma once
 
+#include "core/feld.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -14,6 +16,37 @@ struct Linienstrecke {
     std::int32_t x2 = 0;
     std::int32_t y2 = 0;
 };
+
+// One row of a maze's walls: cell c of the row, 0 <= c < anzahl, spans x from links + c * gang
+// to links + (c + 1) * gang and y from oben to oben + gang, and zellen[c] is its set of open
+// sides. Each such line is to fit in 32 bits.
+struct Wandreihe {
+    const std::uint8_t* zellen = nullptr;
+    std::int32_t anzahl = 0;
+    std::int32_t links = 0;
+    std::int32_t oben = 0;
+    std::int32_t gang = 0;
+};
+
+// The row's walls in order, as Linie draws them: per cell its right wall, if that side is
+// closed, to senkrecht, then its bottom wall to waagerecht, both from the cell's bottom-right
+// corner. A set of 16 or more has no walls.
+template <typename Senkrecht, typename Waagerecht>
+inline void FuerJedeWand(const Wandreihe& reihe, Senkrecht&& senkrecht, Waagerecht&& waagerecht)
+{
+    const std::int32_t oben = reihe.oben;
+    const std::int32_t unten = oben + reihe.gang;
+    std::int32_t links = reihe.links;
+    for (std::int32_t c = 0; c < reihe.anzahl; ++c) {
+        const std::int32_t rechts = links + reihe.gang;
+        const unsigned v = reihe.zellen[c];
+        if (v < 16 && (v & Rechts) == 0)
+            senkrecht(Linienstrecke{rechts, unten, rechts, oben});
+        if (v < 16 && (v & Unten) == 0)
+            waagerecht(Linienstrecke{rechts, unten, links, unten});
+        links = rechts;
+    }
+}
 
 struct Farbe {
     std::uint8_t rot = 0;
@@ -45,6 +78,15 @@ public:
     {
         for (const Linienstrecke& s : strecken)
             Linie(s.x1, s.y1, s.x2, s.y2);
+    }
+
+    // A row of a maze's walls, as FuerJedeWand hands them to Linie: a picture that writes its
+    // pixels itself writes them straight from the cells, as a wall's pixels cost less than
+    // describing it.
+    virtual void Waende(const Wandreihe& reihe)
+    {
+        const auto linie = [this](const Linienstrecke& s) { Linie(s.x1, s.y1, s.x2, s.y2); };
+        FuerJedeWand(reihe, linie, linie);
     }
 
     virtual void PinselFarbe(Farbe farbe) = 0;

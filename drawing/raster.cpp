@@ -124,6 +124,35 @@ void Raster::Linien(std::span<const Linienstrecke> strecken)
     }
 }
 
+void Raster::Waende(const Wandreihe& reihe)
+{
+    const std::int64_t rechtsAussen = std::int64_t{reihe.links} + std::int64_t{reihe.anzahl} * reihe.gang;
+    const bool innen = reihe.gang > 0 && reihe.links >= 0 && rechtsAussen < breite_ && reihe.oben >= 0
+                       && std::int64_t{reihe.oben} + reihe.gang < hoehe_;
+    if (!innen) {
+        const auto strich = [this, farbe = Rgb(stift_)](const Linienstrecke& s) { Strich(s.x1, s.y1, s.x2, s.y2, farbe); };
+        FuerJedeWand(reihe, strich, strich);
+        return;
+    }
+    // The row lies inside, every wall along its axis and in its known direction: the pixels are
+    // written as the cells are read, the next cell's wall choice overlapping with these writes.
+    // Held apart from the members, which the pixel writes could change as far as the compiler
+    // knows.
+    const auto schritt = static_cast<std::size_t>(breite_);
+    const auto gang = static_cast<std::size_t>(reihe.gang);
+    const QRgb farbe = Rgb(stift_);
+    QRgb* const ersteZeile = pixel_.data() + (static_cast<std::size_t>(reihe.oben) + 1) * schritt;
+    QRgb* const untereZeile = pixel_.data() + (static_cast<std::size_t>(reihe.oben) + gang) * schritt;
+    FuerJedeWand(
+        reihe,
+        [=](const Linienstrecke& s) {
+            QRgb* q = ersteZeile + s.x1;
+            for (std::size_t i = 0; i < gang; ++i, q += schritt)
+                *q = farbe;
+        },
+        [=](const Linienstrecke& s) { std::fill_n(untereZeile + s.x2 + 1, gang, farbe); });
+}
+
 // Any other line, as Bresenham rasterises it (ties towards the first point), first point
 // included and last excluded. One pixel per step along the longer axis; only the steps that
 // fall inside the picture's extent on that axis are visited, so far-off lines cost nothing.

@@ -200,6 +200,19 @@ void Schirmbild::Linien(std::span<const Linienstrecke> strecken)
         GeaendertUm(s);
 }
 
+// The box of the whole row: a cell without walls inside it only renders its unchanged pixels
+// once more, which costs less than adding up the walls' boxes.
+void Schirmbild::Waende(const Wandreihe& reihe)
+{
+    raster_.Waende(reihe);
+    if (reihe.anzahl <= 0)
+        return;
+    const std::int64_t rechts = std::int64_t{reihe.links} + std::int64_t{reihe.anzahl} * reihe.gang;
+    const std::int64_t unten = std::int64_t{reihe.oben} + reihe.gang;
+    Geaendert(std::min<std::int64_t>(reihe.links, rechts), std::min<std::int64_t>(reihe.oben, unten),
+              std::max<std::int64_t>(reihe.links, rechts) + 1, std::max<std::int64_t>(reihe.oben, unten) + 1);
+}
+
 // At most the box of both ends: the raster leaves the second one out.
 void Schirmbild::GeaendertUm(const Linienstrecke& s)
 {

@@ -51,6 +51,7 @@ public:
     void StiftFarbe(Farbe farbe) override { raster_.StiftFarbe(farbe); }
     void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void Linien(std::span<const Linienstrecke> strecken) override;
+    void Waende(const Wandreihe& reihe) override;
     void PinselFarbe(Farbe farbe) override { raster_.PinselFarbe(farbe); }
     void FuelleRechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts,
                         std::int32_t unten) override;

@@ -38,18 +38,9 @@ private:
     std::int32_t heil_ = 0;
 };
 
-// The walls of one row at most: its left border and two walls per cell. They go to the picture
-// in one call: one line call per wall would cost more than the wall's pixels.
-using Wandzeile = std::array<Linienstrecke, 2 * Feld::MaxSpalten + 1>;
-
-// Draws the walls taken so far, then stops the drawing with the failed check's error.
-[[noreturn]] void Brich(Leinwand& leinwand, const Wandzeile& waende, std::size_t anzahl, void (*wirf)())
-{
-    leinwand.Linien(std::span<const Linienstrecke>(waende.data(), anzahl));
-    wirf();
-    // wirf() does not come back.
-    __builtin_unreachable();
-}
+// Whether cell value v has a right or a bottom wall: the sets are whole values, 16 and above
+// draw nothing.
+bool HatWand(std::uint8_t v) { return v < 16 && (v & (Rechts | Unten)) != (Rechts | Unten); }
 
 } // namespace
 
@@ -73,54 +64,41 @@ void ZeichneIrrgarten(Leinwand& leinwand, const Feld& feld, std::int32_t laenge,
     const std::int32_t spalten = std::min(breite, Feld::MaxSpalten);
     const Gitterlinien linie(std::max(zeilen, spalten), gang);
     const std::int32_t heil = linie.Heil();
-    Wandzeile waende;
+    // Cell (r, c)'s box spans lines c - 1 to c across and r - 1 to r down; the cells from
+    // column heil on overflow.
+    const std::int32_t heileSpalten = std::min(spalten, heil - 1);
+    std::array<Linienstrecke, Feld::MaxSpalten> oberRand;
+    std::array<std::uint8_t, Feld::MaxSpalten> zeile;
     std::size_t n = 0;
-    const auto zeichne = [&] {
-        leinwand.Linien(std::span<const Linienstrecke>(waende.data(), n));
-        n = 0;
-    };
-
-    // Cell (r, c)'s box spans lines c - 1 to c across and r - 1 to r down.
-    for (std::int32_t c = 1; c <= spalten; ++c) {
-        if ((feld.feld(1, c) & Oben) == 0) {
-            if (c >= heil)
-                Brich(leinwand, waende, n, WirfUeberlauf);
-            waende[n++] = {linie[c - 1], linie[0], linie[c], linie[0]};
-        }
-    }
-    zeichne();
+    for (std::int32_t c = 1; c <= heileSpalten; ++c)
+        if ((feld.feld(1, c) & Oben) == 0)
+            oberRand[n++] = {linie[c - 1], linie[0], linie[c], linie[0]};
+    leinwand.Linien(std::span<const Linienstrecke>(oberRand.data(), n));
+    for (std::int32_t c = heileSpalten + 1; c <= spalten; ++c)
+        if ((feld.feld(1, c) & Oben) == 0)
+            WirfUeberlauf();
     if (breite > spalten)
         WirfBereichsfehler();
 
     // Each cell draws its right wall and its bottom wall, both starting at its bottom-right
-    // corner. The sets are whole values: 16 and above draw nothing.
+    // corner; a row's cells go to the picture in one call, one line call per wall would cost
+    // more than the wall's pixels.
     for (std::int32_t r = 1; r <= zeilen; ++r) {
         if (feld.feld(r, 1) < Links) {
             if (r >= heil)
                 WirfUeberlauf();
-            waende[n++] = {linie[0], linie[r - 1], linie[0], linie[r]};
+            leinwand.Linie(linie[0], linie[r - 1], linie[0], linie[r]);
         }
-        // Every box of the row from this column on overflows.
-        const std::int32_t grenze = r < heil ? heil : 0;
-        const std::int32_t oben = linie[r - 1];
-        const std::int32_t unten = linie[r];
-        for (std::int32_t c = 1; c <= spalten; ++c) {
-            // Whether a cell has a wall is as good as random: the walls are taken without a
-            // branch, each written and counted only if it is there.
-            const unsigned v = feld.feld(r, c);
-            const unsigned wand = v < 16 ? ~v : 0u;
-            const unsigned rechteWand = (wand / Rechts) & 1u;
-            const unsigned untereWand = (wand / Unten) & 1u;
-            if (c >= grenze && (rechteWand | untereWand) != 0)
-                Brich(leinwand, waende, n, WirfUeberlauf);
-            const std::int32_t links = linie[c - 1];
-            const std::int32_t rechts = linie[c];
-            waende[n] = {rechts, unten, rechts, oben};
-            n += rechteWand;
-            waende[n] = {rechts, unten, links, unten};
-            n += untereWand;
+        // Every box of a row whose bottom line overflows overflows.
+        const std::int32_t heile = r < heil ? heileSpalten : 0;
+        if (heile > 0) {
+            for (std::int32_t c = 1; c <= heile; ++c)
+                zeile[static_cast<std::size_t>(c - 1)] = feld.feld(r, c);
+            leinwand.Waende({zeile.data(), heile, linie[0], linie[r - 1], gang});
         }
-        zeichne();
+        for (std::int32_t c = heile + 1; c <= spalten; ++c)
+            if (HatWand(feld.feld(r, c)))
+                WirfUeberlauf();
     }
     if (laenge > zeilen)
         WirfBereichsfehler();

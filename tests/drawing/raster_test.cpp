@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <set>
 
@@ -84,6 +85,67 @@ TEST(Raster, LinePaintsItsFirstPointButNotItsSecond)
     raster.Linie(INT_MAX, INT_MAX, INT_MIN, INT_MIN); // far outside, no crash
     raster.Linie(-5, -5, 700, 520);
     EXPECT_FALSE(Gesetzt(raster).empty());
+}
+
+// Hands only single lines on, so that a row of walls reaches the raster as its lines.
+class NurLinien final : public Leinwand {
+public:
+    explicit NurLinien(Raster& raster) : raster_(raster) {}
+    std::int32_t Breite() const override { return raster_.Breite(); }
+    std::int32_t Hoehe() const override { return raster_.Hoehe(); }
+    void StiftFarbe(Farbe farbe) override { raster_.StiftFarbe(farbe); }
+    void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
+    {
+        raster_.Linie(x1, y1, x2, y2);
+    }
+    void PinselFarbe(Farbe farbe) override { raster_.PinselFarbe(farbe); }
+    void FuelleRechteck(std::int32_t l, std::int32_t o, std::int32_t r, std::int32_t u) override
+    {
+        raster_.FuelleRechteck(l, o, r, u);
+    }
+    void SetzePixel(std::int32_t x, std::int32_t y, Farbe farbe) override { raster_.SetzePixel(x, y, farbe); }
+    void SchreibeText(std::int32_t x, std::int32_t y, std::string_view text) override { raster_.SchreibeText(x, y, text); }
+
+private:
+    Raster& raster_;
+};
+
+TEST(Raster, WallRowPaintsTheLinesOfItsCells)
+{
+    // One cell with both walls: the right one up from its bottom-right corner, the bottom one
+    // leftwards from it, each without its far end.
+    const std::uint8_t beide = 0;
+    Raster eine;
+    eine.StiftFarbe(Farben::Rot);
+    eine.Waende({&beide, 1, 10, 20, 3});
+    EXPECT_EQ(Gesetzt(eine), (Punkte{{13, 21}, {13, 22}, {13, 23}, {11, 23}, {12, 23}}));
+    EXPECT_EQ(eine.Pixel(13, 23), Farben::Rot);
+
+    // Every set of sides, and values of 16 and more, which draw nothing, in rows inside the
+    // picture, up to and across each edge, and leftwards and upwards.
+    std::array<std::uint8_t, 80> zellen{};
+    for (std::size_t c = 0; c < zellen.size(); ++c)
+        zellen[c] = static_cast<std::uint8_t>(c * 7 % 20);
+    struct Fall {
+        std::int32_t anzahl, links, oben, gang;
+    };
+    const Fall faelle[] = {
+        {71, 15, 15, 9},   {80, 0, 0, 1},     {10, 593, 100, 9}, {10, 594, 100, 9}, {10, 20, 506, 9},
+        {10, 20, 507, 9},  {12, -5, 40, 9},   {12, 40, -1, 9},   {12, 40, -5, 9},   {20, 300, 300, -7},
+        {20, 670, 10, 3},  {0, 15, 15, 9},    {5, -100, -100, 3},
+    };
+    for (const Fall& f : faelle) {
+        Raster reihe;
+        reihe.StiftFarbe(Farben::Rot);
+        reihe.Waende({zellen.data(), f.anzahl, f.links, f.oben, f.gang});
+        Raster linien;
+        NurLinien einzeln(linien);
+        einzeln.StiftFarbe(Farben::Rot);
+        einzeln.Waende({zellen.data(), f.anzahl, f.links, f.oben, f.gang});
+        EXPECT_EQ(reihe.Bild(), linien.Bild()) << f.anzahl << " cells from " << f.links << ", " << f.oben << " by " << f.gang;
+        // Only the empty row and the one far above the picture leave it white.
+        EXPECT_EQ(reihe.Bild() == Raster().Bild(), f.anzahl == 0 || f.oben == -100);
+    }
 }
 
 TEST(Raster, FillAndPixelClipToThePicture)

@@ -61,6 +61,9 @@ public:
         return zellen_[index(zeile, spalte)];
     }
 
+    // Row `zeile`'s cells from column 1 on, side by side: MaxSpalten of them.
+    const std::uint8_t* Zeile(std::int32_t zeile) const { return &zellen_[index(zeile, 1)]; }
+
     friend bool operator==(const Feld&, const Feld&) = default;
 
 private:

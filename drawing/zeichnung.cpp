@@ -68,7 +68,6 @@ void ZeichneIrrgarten(Leinwand& leinwand, const Feld& feld, std::int32_t laenge,
     // column heil on overflow.
     const std::int32_t heileSpalten = std::min(spalten, heil - 1);
     std::array<Linienstrecke, Feld::MaxSpalten> oberRand;
-    std::array<std::uint8_t, Feld::MaxSpalten> zeile;
     std::size_t n = 0;
     for (std::int32_t c = 1; c <= heileSpalten; ++c)
         if ((feld.feld(1, c) & Oben) == 0)
@@ -91,11 +90,8 @@ void ZeichneIrrgarten(Leinwand& leinwand, const Feld& feld, std::int32_t laenge,
         }
         // Every box of a row whose bottom line overflows overflows.
         const std::int32_t heile = r < heil ? heileSpalten : 0;
-        if (heile > 0) {
-            for (std::int32_t c = 1; c <= heile; ++c)
-                zeile[static_cast<std::size_t>(c - 1)] = feld.feld(r, c);
-            leinwand.Waende({zeile.data(), heile, linie[0], linie[r - 1], gang});
-        }
+        if (heile > 0)
+            leinwand.Waende({feld.Zeile(r), heile, linie[0], linie[r - 1], gang});
         for (std::int32_t c = heile + 1; c <= spalten; ++c)
             if (HatWand(feld.feld(r, c)))
                 WirfUeberlauf();

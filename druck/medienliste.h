@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A printer's sizes with their printable areas, from its media-col-database (else its
 // media-supported, with margins of 1/4 inch at the sides and 1/2 inch at top and bottom), and a
-// size looked up in them as libcups's cupsGetDestMedia* find one for CUPS_MEDIA_FLAGS_DEFAULT:
-// the same size with the smallest margins that are not none, else a custom size within the
-// printer's range, else a size within 5 points of it.
+// size looked up in them much as libcups's cupsGetDestMedia* find one for
+// CUPS_MEDIA_FLAGS_DEFAULT: the same size with the smallest margins that are not none, else a
+// size within 5 points of it, else a custom size within the printer's range (libcups tries the
+// range before the sizes nearby).
 #pragma once
 
 #include <cups/cups.h>

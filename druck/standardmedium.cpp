@@ -50,7 +50,8 @@ std::optional<Medium> Standardmedium(const CupsVerbindung& verbindung, const cup
     // The destination's options hold the user's choice (lpoptions) over the queue's default
     // that the administrator set (lpadmin -o media-default=...), which the scheduler reports
     // before the driver's own and applies to a job that names none.
-    const char* name = cupsGetOption("media", ziel.num_options, ziel.options);
+    const char* gewaehlt = cupsGetOption("media", ziel.num_options, ziel.options);
+    const char* name = gewaehlt;
     if (!name)
         if (ipp_attribute_t* standard = ippFindAttribute(attribute, "media-default", IPP_TAG_ZERO))
             name = ippGetString(standard, 0, nullptr);
@@ -76,7 +77,7 @@ std::optional<Medium> Standardmedium(const CupsVerbindung& verbindung, const cup
     // printer without a choice that would be US Letter where the printer has it), as the last
     // resort.
     if (!gefunden)
-        groesse = medien.Standard(cupsGetOption("media", ziel.num_options, ziel.options));
+        groesse = medien.Standard(gewaehlt);
     if (!groesse) {
         fehler = verbindung.Wegfehler().value_or(Ungueltig);
         return std::nullopt;

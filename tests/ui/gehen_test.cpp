@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QWindow>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -277,6 +278,31 @@ protected:
     }
 };
 
+// What reaches the window from outside it: exposes and the pointer. On a display that other
+// tests share, another window uncovering this one or the pointer passing over it repaints
+// widgets, though the program did nothing.
+class Aussenzaehler : public QObject {
+public:
+    explicit Aussenzaehler(QWindow* fenster) { fenster->installEventFilter(this); }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::Expose:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseMove:
+            ++anzahl;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 // Ctrl with an arrow walks on as long as the way offers no choice, round its bends, and stops on
@@ -368,16 +394,28 @@ TEST_F(FensterTest, ARefusedStepRepaintsNothingAndAStepOnlyWhatChanged)
     Klicke(fenster->Menschsuche);
     QTest::qWait(50);
     std::vector<std::pair<QWidget*, std::unique_ptr<Malzaehler>>> fenstermaler;
-    QList<QWidget*> widgets = fenster->findChildren<QWidget*>();
-    widgets << fenster.get();
-    for (QWidget* widget : widgets)
-        fenstermaler.emplace_back(widget, std::make_unique<Malzaehler>(widget));
-    Malzaehler maler(fenster->Bild);
-    for (const Qt::KeyboardModifiers modifikatoren : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
-        Taste(Qt::Key_Left, modifikatoren);
-        QTest::qWait(2 * static_cast<int>(Stimme::Abstand.count()));
+    std::unique_ptr<Malzaehler> bildmaler;
+    int pieptoene = 0;
+    // The refused steps once more where the world outside touched the window meanwhile.
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        fenstermaler.clear();
+        QList<QWidget*> widgets = fenster->findChildren<QWidget*>();
+        widgets << fenster.get();
+        for (QWidget* widget : widgets)
+            fenstermaler.emplace_back(widget, std::make_unique<Malzaehler>(widget));
+        bildmaler = std::make_unique<Malzaehler>(fenster->Bild);
+        const Aussenzaehler aussen(fenster->windowHandle());
+        const int vorher = plattform.pieptoene;
+        for (const Qt::KeyboardModifiers modifikatoren : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            Taste(Qt::Key_Left, modifikatoren);
+            QTest::qWait(2 * static_cast<int>(Stimme::Abstand.count()));
+        }
+        pieptoene = plattform.pieptoene - vorher;
+        if (aussen.anzahl == 0)
+            break;
     }
-    EXPECT_EQ(plattform.pieptoene, 2);
+    EXPECT_EQ(pieptoene, 2);
+    Malzaehler& maler = *bildmaler;
     EXPECT_EQ(maler.anzahl, 0) << "a refused step";
     for (const auto& [widget, m] : fenstermaler)
         EXPECT_EQ(m->anzahl, 0) << "a refused step repainted " << widget->metaObject()->className() << " "

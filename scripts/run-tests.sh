@@ -134,8 +134,8 @@ fi
 bilder_dir=$(mktemp -d /tmp/quirlbahn-bilder.XXXXXX)
 export QUIRLBAHN_BILDER=$bilder_dir
 ergebnis=0
-# ctest counts a skipped test among the passed ones; each pass's JUnit file says which were
-# skipped and why, for the run's last line.
+# Each pass's JUnit file says which tests failed and which were skipped and why, for the run's
+# last lines (ctest counts a skipped test among the passed ones).
 durchgang c --output-junit "$eigen_dir/c.xml" || ergebnis=$?
 echo
 echo "Once more in German, with Noto Sans as the default sans-serif face and sub-pixel smoothing:"
@@ -145,6 +145,5 @@ echo "The window tests once more as a Wayland client, under weston, in German:"
 durchgang wayland --output-junit "$eigen_dir/wayland.xml" || ergebnis=$?
 echo
 junit=("c=$eigen_dir/c.xml" "deutsch=$eigen_dir/deutsch.xml" "wayland=$eigen_dir/wayland.xml")
-python3 "$hier/fehlschlaege.py" "${junit[@]}" || true
-python3 "$hier/ausgelassen.py" "${junit[@]}" || true
+python3 "$hier/testbericht.py" "${junit[@]}" || true
 exit "$ergebnis"

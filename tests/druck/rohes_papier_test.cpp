@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A raw queue prints on the locale's named paper without a box, whatever the settings of the
 // system's paper hold that is no setting (papiereingaben.h).
-#include "fenster.h"
+#include "druckertest.h"
 #include "netzdrucker.h"
 #include "papiereingaben.h"
-#include "planertest.h"
 #include "umgebung.h"
 
 #include <QRegularExpression>
@@ -18,29 +17,17 @@ namespace {
 const QString Rohschlange = QStringLiteral("QuirlbahnRohPapier");
 
 // A queue without a driver on a raw socket printer of the test's own, the default for the test.
-class RohePapierTest : public FensterTest, public testing::WithParamInterface<Papiereingabe> {
+class RohePapierTest : public DruckerTest, public testing::WithParamInterface<Papiereingabe> {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || qEnvironmentVariableIsEmpty("QUIRLBAHN_PDF_DIR")) {
-            if (qEnvironmentVariable("CI") == "true")
-                FAIL() << "no test print queue: scripts/run-tests.sh could not start one";
-            GTEST_SKIP() << "no test print queue (needs root and CUPS; scripts/run-tests.sh starts one)";
-        }
-        ASSERT_EQ(Rufe(QStringLiteral("lpadmin"), {"-p", Rohschlange, "-E", "-v", QString::fromLatin1(drucker.Uri())}).status, 0);
-        angelegt = true;
-        FensterTest::SetUp();
-        plattform.echtDrucken = true;
-    }
-    void TearDown() override
-    {
-        if (angelegt)
-            Rufe(QStringLiteral("lpadmin"), {"-x", Rohschlange});
-        FensterTest::TearDown();
+        DruckerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        FuegeHinzu(Rohschlange, {"-v", QString::fromLatin1(drucker.Uri())});
     }
 
     Netzdrucker drucker;
-    bool angelegt = false;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 // libcups.so.2 in the real one's way.
 #include "druck/cups_verbindung.h"
 #include "druck/druckbibliotheken.h"
+#include "support/geladen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,10 @@
 #include <fstream>
 #include <string>
 
-namespace {
-
-bool Geladen(const char* name)
-{
-    void* bibliothek = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
-    if (bibliothek)
-        dlclose(bibliothek);
-    return bibliothek != nullptr;
-}
-
-} // namespace
-
 TEST(Druckbibliotheken, LoadAtTheFirstPrintNameTheMissingOneAndLoadOnceItIsBack)
 {
-    ASSERT_FALSE(Geladen(CupsBibliothek)) << "libcups is loaded before any print";
-    ASSERT_FALSE(Geladen(PaperBibliothek)) << "libpaper is loaded before any print";
+    ASSERT_FALSE(IstGeladen(CupsBibliothek)) << "libcups is loaded before any print";
+    ASSERT_FALSE(IstGeladen(PaperBibliothek)) << "libpaper is loaded before any print";
 
     const std::string ersatz = std::string(QUIRLBAHN_ERSATZORDNER) + "/" + CupsBibliothek;
     {
@@ -42,13 +31,13 @@ TEST(Druckbibliotheken, LoadAtTheFirstPrintNameTheMissingOneAndLoadOnceItIsBack)
         const std::string fehler = verbindung.Wegfehler().value_or("");
         EXPECT_EQ(fehler.rfind("Systemfehler.  Code: 79.\n", 0), 0u) << fehler;
         EXPECT_NE(fehler.find(CupsBibliothek), std::string::npos) << fehler;
-        EXPECT_FALSE(Geladen(PaperBibliothek)) << "libpaper loaded without libcups";
+        EXPECT_FALSE(IstGeladen(PaperBibliothek)) << "libpaper loaded without libcups";
     }
     ASSERT_EQ(std::remove(ersatz.c_str()), 0);
 
     EXPECT_EQ(LadeDruckbibliotheken(), std::nullopt);
-    EXPECT_TRUE(Geladen(CupsBibliothek));
-    EXPECT_TRUE(Geladen(PaperBibliothek));
+    EXPECT_TRUE(IstGeladen(CupsBibliothek));
+    EXPECT_TRUE(IstGeladen(PaperBibliothek));
     // The calls reach the libraries.
     EXPECT_EQ(ippErrorString(IPP_STATUS_OK), std::string("successful-ok"));
     paperinit();

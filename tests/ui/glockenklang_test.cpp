@@ -4,6 +4,7 @@
 #include "mitschnitt.h"
 
 #include "ui/glockenklang.h"
+#include "support/geladen.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -75,14 +76,6 @@ private:
     bool gesetzt;
 };
 
-bool CanberraGeladen()
-{
-    void* bibliothek = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (bibliothek)
-        dlclose(bibliothek);
-    return bibliothek != nullptr;
-}
-
 } // namespace
 
 // The first test of the program, so that no bell has sounded in it before: libcanberra is
@@ -94,13 +87,13 @@ TEST(Glockenklang, PlaysTheBellOnTheSoundServer)
     Mitschnitt mitschnitt(quelle);
     ASSERT_TRUE(mitschnitt.Still(0.2)) << "the sink plays something already";
     StderrMitschrift mitschrift;
-    EXPECT_FALSE(CanberraGeladen()) << "libcanberra is loaded before any bell";
+    EXPECT_FALSE(IstGeladen("libcanberra.so.0")) << "libcanberra is loaded before any bell";
     {
         Glockenklang klang;
-        EXPECT_FALSE(CanberraGeladen()) << "libcanberra is loaded before the first sound";
+        EXPECT_FALSE(IstGeladen("libcanberra.so.0")) << "libcanberra is loaded before the first sound";
         klang.Spiele();
         EXPECT_TRUE(mitschnitt.Klingt(5.0)) << "no sound on the sink";
-        EXPECT_TRUE(CanberraGeladen());
+        EXPECT_TRUE(IstGeladen("libcanberra.so.0"));
     }
     EXPECT_EQ(mitschrift.Ende().toStdString(), "");
 }

@@ -189,11 +189,13 @@ void FensterTest::SetzeIrrgarten(const std::vector<std::vector<int>>& zeilen, co
     fenster->zustand = zustand;
 }
 
-int RotePixel(const Raster& raster)
+int Pixelzahl(const Raster& raster, Farbe farbe)
 {
-    int rot = 0;
+    int anzahl = 0;
     for (std::int32_t y = 0; y < raster.Hoehe(); ++y)
         for (std::int32_t x = 0; x < raster.Breite(); ++x)
-            rot += raster.Pixel(x, y) == Farben::Rot;
-    return rot;
+            anzahl += raster.Pixel(x, y) == farbe;
+    return anzahl;
 }
+
+int RotePixel(const Raster& raster) { return Pixelzahl(raster, Farben::Rot); }

@@ -23,6 +23,8 @@
 extern const std::vector<std::vector<int>> Gaenge;
 extern const Zustand GaengeZustand;
 
+// The pixels of the raster in `farbe`.
+int Pixelzahl(const Raster& raster, Farbe farbe);
 // How many pixels of the picture are the route's red.
 int RotePixel(const Raster& raster);
 

@@ -346,11 +346,7 @@ TEST_F(FensterTest, CtrlWithAnArrowWalksToTheNextChoice)
         vorher = m;
     }
     // One black pixel on the picture: the mark.
-    int schwarz = 0;
-    for (std::int32_t y = 0; y < Raster::StandardHoehe; ++y)
-        for (std::int32_t x = 0; x < Raster::StandardBreite; ++x)
-            schwarz += Pixel(x, y) == Farben::Schwarz ? 1 : 0;
-    EXPECT_EQ(schwarz, 1);
+    EXPECT_EQ(Pixelzahl(*fenster->Bildraster(), Farben::Schwarz), 1);
     EXPECT_EQ(plattform.informationen.value(0), "Prima, du hast das Ziel erreicht!");
 }
 
